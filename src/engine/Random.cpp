@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void RandomSource::Seed(uint64_t seed) {
@@ -38,7 +40,10 @@ float RandomSource::Value() {
 }
 
 float RandomSource::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * Value();
+    const float value = minInclusive + (maxInclusive - minInclusive) * Value();
+    // Rounding must never carry the value past either end.
+    return minInclusive <= maxInclusive ? std::clamp(value, minInclusive, maxInclusive)
+                                        : std::clamp(value, maxInclusive, minInclusive);
 }
 
 RandomSource& Random::Source() {

@@ -1,0 +1,50 @@
+# The front door of the project. `make play` builds and runs the game, `make test` builds and runs
+# every test; both install what they need first (Debian 12).
+
+PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+  libsdl2-image-dev libstb-dev libglm-dev nlohmann-json3-dev nettle-dev libcli11-dev libfmt-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
+  xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0 libgles2 libgl-dev libegl-dev libgles-dev \
+  clang libclang-rt-14-dev
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD_TYPE ?= RelWithDebInfo
+ARGS ?=
+
+.PHONY: deps build play test bench sanitize clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
+	  done); \
+	if [ -z "$$missing" ]; then \
+	  echo "All packages are present."; \
+	elif [ "$$(id -u)" = "0" ]; then \
+	  echo "Installing:" $$missing; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	else \
+	  echo "Missing packages. Run as root:"; \
+	  echo "  apt-get update && apt-get install -y --no-install-recommends" $$missing; \
+	  exit 1; \
+	fi
+
+build: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build build -j $(JOBS)
+
+play: build
+	./build/racer $(ARGS)
+
+test: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+bench: build
+	./build/racer_bench
+
+sanitize: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRACER_SANITIZE=ON -DRACER_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-asan

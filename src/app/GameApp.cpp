@@ -1,0 +1,61 @@
+#include "app/GameApp.h"
+
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "race/RaceScene.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+void GameApp::RegisterScenes() { engine::SceneManager::Register(RaceScene::kName, [] { RaceScene::Build(); }); }
+
+bool GameApp::SetUpServices(const LaunchOptions& options) {
+    engine::Log::SetEnabled(options.log);
+    // Without --seed every run differs; the seed is the only place the clock enters the game.
+    const uint64_t seed = options.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::Seed(seed);
+    engine::Log::Info("Random seed {}", seed);
+
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.assetsDir, error)) {
+        std::cerr << "racer: the resource folder '" << options.assetsDir
+                  << "' does not exist; give the shipped assets folder with --assets DIR\n";
+        return false;
+    }
+    engine::Resources::SetRoot(options.assetsDir);
+    if (!options.dataDir.empty()) {
+        engine::DataFolder::Set(options.dataDir);
+    }
+    engine::Log::Info("Resources from {}, data folder {}", options.assetsDir, engine::DataFolder::Path().string());
+    return true;
+}
+
+int GameApp::CheckData() { return 0; }
+
+int GameApp::Run(const LaunchOptions& options) {
+    if (!SetUpServices(options)) {
+        return 1;
+    }
+    if (options.checkData) {
+        return CheckData();
+    }
+    engine::Engine engine;
+    engine.SetTargetFrameRate(options.fps);
+    RegisterScenes();
+    engine::SceneManager::LoadScene(RaceScene::kName);
+    if (options.frames > 0) {
+        engine.RunFrames(options.frames);
+    } else {
+        while (!engine.quitRequested()) {
+            engine.RunFrames(1);
+        }
+    }
+    engine::Log::Info("Ran {} frames, {} physics steps", engine.clock().frameCount, engine.clock().fixedStepCount);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "app/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    ParsedCommandLine parsed;
+    LaunchOptions& options = parsed.options;
+    options.assetsDir = RACER_DEFAULT_ASSETS;
+
+    CLI::App app{"Lane racer: a 3D lane-racing game for children.", "racer"};
+    app.add_flag("--headless", options.headless, "Run the game loop with no window and no sound device");
+    app.add_option("--frames", options.frames, "Run this many frames, then exit (0: until the game quits)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run");
+    app.add_option("--data-dir", options.dataDir, "Writable data folder (save document, settings)");
+    app.add_option("--assets", options.assetsDir, "Folder of the shipped resources")->capture_default_str();
+    app.add_flag("--log", options.log, "Write the development log to standard error");
+    app.add_option("--fps", options.fps, "Target frame rate")->check(CLI::Range(1, 240))->capture_default_str();
+    app.add_flag("--check-data", options.checkData, "Check every shipped table and report what is broken");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        parsed.exitCode = 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "racer: " << error.what() << "\n\n" << app.help();
+        parsed.exitCode = 2;
+    }
+    return parsed;
+}

@@ -1,0 +1,27 @@
+// What the command line asked the game to do.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct LaunchOptions {
+    bool headless = false;
+    // Frames to run before exiting; 0 runs until the game quits.
+    int frames = 0;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string assetsDir;
+    bool log = false;
+    int fps = 30;
+    bool checkData = false;
+};
+
+// Parses argv. Returns the options, or the exit code to leave with at once (0 after --help,
+// 2 after a usage error, with the message already printed).
+struct ParsedCommandLine {
+    LaunchOptions options;
+    std::optional<int> exitCode;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);

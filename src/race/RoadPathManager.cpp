@@ -1,0 +1,196 @@
+#include "race/RoadPathManager.h"
+
+#include "data/GameLevelData.h"
+#include "data/RoadData.h"
+#include "data/WuJingScenepathData.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Templates.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+RoadPathManager* RoadPathManager::Instance = nullptr;
+
+void RoadPathManager::Awake() {
+    Instance = this;
+    Init();
+}
+
+void RoadPathManager::OnEnable() { Instance = this; }
+
+void RoadPathManager::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void RoadPathManager::Update() {
+    // Designer's aid: ticking isRefresh rebuilds the road from the (reloaded) tables.
+    if (isRefresh) {
+        Instance = this;
+        isRefresh = false;
+        Init();
+        engine::Log::Info("refresh road path");
+    }
+}
+
+void RoadPathManager::Init() {
+    if (!isTest) {
+        ChooseRoad(false, curLevel);  // WIRE: player's data
+    }
+    BuildLoop();
+    LoadPathModel(pathModelName);
+    LoadSceneModel(sceneName);
+}
+
+void RoadPathManager::ChooseRoad(bool endlessMode, int selectedLevel) {
+    if (endlessMode) {
+        const WuJingScenepathData& variants = WuJingScenepathData::Instance();
+        wujinPathId = engine::Random::Range(1, variants.GetDataRow());
+        pathModelName = variants.GetPathModelName(wujinPathId);
+        pathId = variants.GetPathID(wujinPathId);
+        sceneName = variants.GetSceneName(wujinPathId);
+        return;
+    }
+    const GameLevelData& levels = GameLevelData::Instance();
+    curLevel = selectedLevel;
+    pathModelName = levels.GetRoadModelName(curLevel);
+    const std::string& pointId = levels.GetRoadPointID(curLevel);
+    int parsed = 0;
+    std::from_chars(pointId.data(), pointId.data() + pointId.size(), parsed);
+    pathId = parsed;
+    sceneName = levels.GetSceneType(curLevel);
+}
+
+void RoadPathManager::BuildLoop() {
+    origPointList.clear();
+    smoothPointList.clear();
+    pointLenInPath.clear();
+    pathLen = 0.0f;
+    const std::vector<glm::vec3> points = RoadData::Instance().GetPointList(pathId);
+    // A loop needs at least two points; anything less leaves the road empty.
+    if (points.size() >= 2) {
+        origPointList.assign(points.begin(), points.end());
+        origPointList.push_back(points.front());
+    } else {
+        engine::Log::Info("Road {} has fewer than two points in Data/RoadData; give it a real loop", pathId);
+    }
+    origPointArray = origPointList;
+    SmoothPath(origPointList, smoothPointList);
+    CalPahtLen();
+}
+
+void RoadPathManager::SmoothPath(const std::vector<glm::vec3>& points, std::vector<glm::vec3>& smoothed) {
+    smoothed.clear();
+    const size_t n = points.size();
+    if (n < 2) {
+        return;
+    }
+    // c[1..n] are the points; c[0] and c[n+1] extend the ends, or wrap round on a closed loop so the
+    // curve's direction is continuous through the start.
+    std::vector<glm::vec3> c(n + 2);
+    std::copy(points.begin(), points.end(), c.begin() + 1);
+    c[0] = c[1] + (c[1] - c[2]);
+    c[n + 1] = c[n] + (c[n] - c[n - 1]);
+    if (c[1] == c[n]) {
+        c[0] = c[n - 1];
+        c[n + 1] = c[2];
+    }
+    const size_t sampleCount = kSamplesPerControlPoint * n;
+    const size_t sections = n - 1;
+    smoothed.reserve(sampleCount + 1);
+    for (size_t i = 0; i <= sampleCount; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(sampleCount);
+        const float scaled = t * static_cast<float>(sections);
+        const size_t k = std::min(static_cast<size_t>(std::floor(scaled)), sections - 1);
+        const float u = scaled - static_cast<float>(k);
+        const glm::vec3& a = c[k];
+        const glm::vec3& b = c[k + 1];
+        const glm::vec3& cc = c[k + 2];
+        const glm::vec3& d = c[k + 3];
+        smoothed.push_back(0.5f * ((-a + 3.0f * b - 3.0f * cc + d) * (u * u * u) +
+                                   (2.0f * a - 5.0f * b + 4.0f * cc - d) * (u * u) + (-a + cc) * u + 2.0f * b));
+    }
+}
+
+void RoadPathManager::CalPahtLen() {
+    if (smoothPointList.size() <= 1) {
+        return;
+    }
+    pointLenInPath.clear();
+    pointLenInPath.reserve(smoothPointList.size());
+    pointLenInPath.push_back(0.0f);
+    pathLen = 0.0f;
+    for (size_t i = 1; i < smoothPointList.size(); ++i) {
+        pathLen += glm::distance(smoothPointList[i - 1], smoothPointList[i]);
+        pointLenInPath.push_back(pathLen);
+    }
+}
+
+glm::vec3 RoadPathManager::GetPointByLen(float len, float offset) const {
+    const size_t count = pointLenInPath.size();
+    if (count == 0 || count != smoothPointList.size()) {
+        return smoothPointList.empty() ? glm::vec3(0.0f) : smoothPointList.front();
+    }
+    // Beyond one loop the distance wraps; a negative one does not (it clamps to the start below).
+    if (pathLen > 0.0f && len > pathLen) {
+        len = std::fmod(len, pathLen);
+    }
+    size_t lo = 0;
+    size_t hi = count - 1;
+    while (hi - lo > 1) {
+        const size_t mid = (lo + hi) / 2;
+        if (len < pointLenInPath[mid]) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    const size_t i = lo;
+    const size_t j = (i + 1) % count;
+    const glm::vec3& from = smoothPointList[i];
+    const glm::vec3& to = smoothPointList[j];
+    const float segment = pointLenInPath[j] - pointLenInPath[i];
+    const float t = segment > 0.0f ? std::clamp((len - pointLenInPath[i]) / segment, 0.0f, 1.0f) : 0.0f;
+    glm::vec3 point = from + (to - from) * t;
+    if (offset != 0.0f) {
+        // Left of travel: the direction turned a quarter to the left about the up axis.
+        const glm::vec3 direction = to - from;
+        const float horizontal = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+        if (horizontal > 0.0f) {
+            point.x += offset * (-direction.z / horizontal);
+            point.z += offset * (direction.x / horizontal);
+        }
+    }
+    return point;
+}
+
+glm::vec3 RoadPathManager::GetPointByPercent(float percent) const {
+    return GetPointByLen(std::min(percent, 1.0f) * pathLen, 0.0f);
+}
+
+void RoadPathManager::LoadPathModel(const std::string& name) {
+    if (name.empty()) {
+        return;
+    }
+    roadModel = engine::Templates::Instantiate("Road/" + name, &transform());
+    roadTrans = roadModel != nullptr ? &roadModel->transform() : nullptr;
+}
+
+void RoadPathManager::LoadSceneModel(const std::string& name) {
+    if (name.empty()) {
+        return;
+    }
+    sceneModel = engine::Templates::Instantiate("Environment/" + name, &transform());
+}
+
+void RoadPathManager::DestoryResource() {
+    engine::Destroy(roadModel);
+    engine::Destroy(sceneModel);
+    roadModel = nullptr;
+    roadTrans = nullptr;
+    sceneModel = nullptr;
+}
