@@ -12,11 +12,16 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current), previousTweens_(TweenManager::Current()) {
+    g_current = this;
+    TweenManager::SetCurrent(&tweens_);
+}
 
 Engine::~Engine() {
     world_.SendApplicationQuit();
     world_.DestroyAll();
+    tweens_.KillAll();
+    TweenManager::SetCurrent(previousTweens_);
     g_current = previous_;
 }
 
@@ -131,6 +136,7 @@ void Engine::Tick(float frameSeconds) {
     world_.RunUpdate();
     world_.routines().ResumeFrame(clock_.time, clock_.frameCount);
     world_.routines().RunDelayedCalls(clock_.time);
+    tweens_.Update(clock_.frameSeconds);
     world_.RunLateUpdate();
     for (EngineSystem* system : systems_) {
         system->LateFrame(clock_.frameSeconds);

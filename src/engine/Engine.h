@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/tween/TweenManager.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ public:
 
     World& world() { return world_; }
     const Clock& clock() const { return clock_; }
+    TweenManager& tweens() { return tweens_; }
 
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond);
@@ -60,6 +62,10 @@ private:
     void RunFixedSteps();
 
     Engine* previous_ = nullptr;
+    TweenManager* previousTweens_ = nullptr;
+    // Tweens outlive the world's objects during shut-down, so a dying object's tween is never
+    // left pointing at a freed manager.
+    TweenManager tweens_;
     World world_;
     Clock clock_;
     std::vector<EngineSystem*> systems_;

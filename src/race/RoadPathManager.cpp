@@ -128,6 +128,59 @@ void RoadPathManager::CalPahtLen() {
         pathLen += glm::distance(smoothPointList[i - 1], smoothPointList[i]);
         pointLenInPath.push_back(pathLen);
     }
+    BuildSegmentIndex();
+}
+
+void RoadPathManager::BuildSegmentIndex() {
+    // One bucket per point, each remembering the last segment that starts at or before the
+    // bucket's distance; a lookup then starts there and moves a step or two at most.
+    segmentIndex_.clear();
+    const size_t count = pointLenInPath.size();
+    if (count < 2 || pathLen <= 0.0f) {
+        bucketsPerUnit_ = 0.0f;
+        return;
+    }
+    bucketsPerUnit_ = static_cast<float>(count) / pathLen;
+    inversePathLen_ = 1.0f / pathLen;
+    segmentIndex_.resize(count);
+    size_t segment = 0;
+    for (size_t bucket = 0; bucket < count; ++bucket) {
+        const float start = static_cast<float>(bucket) / bucketsPerUnit_;
+        while (segment + 2 < count && pointLenInPath[segment + 1] <= start) {
+            ++segment;
+        }
+        segmentIndex_[bucket] = static_cast<uint32_t>(segment);
+    }
+}
+
+size_t RoadPathManager::SegmentAt(float len) const {
+    // The last segment start at or before len among segments 0 .. count - 2 (segment 0 before the
+    // start of the loop), as a binary search over pointLenInPath would find it.
+    const size_t count = pointLenInPath.size();
+    const float* lengths = pointLenInPath.data();
+    if (segmentIndex_.size() == count && bucketsPerUnit_ > 0.0f) {
+        const float scaled = len * bucketsPerUnit_;
+        const size_t bucket = scaled <= 0.0f ? 0 : std::min(static_cast<size_t>(scaled), count - 1);
+        size_t segment = segmentIndex_[bucket];
+        while (segment + 2 < count && lengths[segment + 1] <= len) {
+            ++segment;
+        }
+        while (segment > 0 && lengths[segment] > len) {
+            --segment;
+        }
+        return segment;
+    }
+    size_t lo = 0;
+    size_t hi = count - 1;
+    while (hi - lo > 1) {
+        const size_t mid = (lo + hi) / 2;
+        if (len < lengths[mid]) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return lo;
 }
 
 glm::vec3 RoadPathManager::GetPointByLen(float len, float offset) const {
@@ -137,18 +190,10 @@ glm::vec3 RoadPathManager::GetPointByLen(float len, float offset) const {
     }
     // Beyond one loop the distance wraps; a negative one does not (it clamps to the start below).
     if (pathLen > 0.0f && len > pathLen) {
-        len = std::fmod(len, pathLen);
+        // Same as subtracting whole loops one at a time, without the loop (or fmod's cost).
+        len -= pathLen * std::floor(len * inversePathLen_);
     }
-    size_t lo = 0;
-    size_t hi = count - 1;
-    while (hi - lo > 1) {
-        const size_t mid = (lo + hi) / 2;
-        if (len < pointLenInPath[mid]) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
+    const size_t lo = SegmentAt(len);
     const size_t i = lo;
     const size_t j = (i + 1) % count;
     const glm::vec3& from = smoothPointList[i];

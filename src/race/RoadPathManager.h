@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,4 +67,12 @@ public:
     // Uniform Catmull-Rom smoothing with kSamplesPerControlPoint samples per input point; a list
     // that ends where it starts is treated as a closed loop. Fewer than two points give nothing.
     static void SmoothPath(const std::vector<glm::vec3>& points, std::vector<glm::vec3>& smoothed);
+
+private:
+    void BuildSegmentIndex();
+    size_t SegmentAt(float len) const;
+
+    std::vector<uint32_t> segmentIndex_;
+    float bucketsPerUnit_ = 0.0f;
+    float inversePathLen_ = 0.0f;
 };

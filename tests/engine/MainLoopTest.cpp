@@ -3,6 +3,7 @@
 #include "engine/Pool.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,24 @@ TEST_F(PoolTest, ForgetsInstancesDestroyedElsewhereAndPrewarms) {
     EXPECT_EQ(pool->reusedCount(), 2);
     pool->DespawnAll();
     EXPECT_EQ(pool->spawnedCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(MainLoop, TweensRunEachFrameAndDieWithTheirObject) {
+    Engine engine;
+    GameObject* panel = GameObject::Create("Panel");
+    DOLocalMove(panel->transform(), {100, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    engine.RunFrames(15);
+    EXPECT_NEAR(panel->transform().localPosition().x, 50.0f, 0.5f);
+    EXPECT_EQ(Tweens::Count(), 1);
+    Destroy(panel);
+    engine.RunFrames(2);
+    EXPECT_EQ(Tweens::Count(), 0);
 }
 
 }  // namespace
