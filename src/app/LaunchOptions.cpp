@@ -19,6 +19,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--log", options.log, "Write the development log to standard error");
     app.add_option("--fps", options.fps, "Target frame rate")->check(CLI::Range(1, 240))->capture_default_str();
     app.add_flag("--check-data", options.checkData, "Check every shipped table and report what is broken");
+    app.add_flag("--race", options.race, "Run one race headless and print its result as one JSON line");
+    app.add_option("--level", options.level, "Level to race (1 to 40)")->check(CLI::PositiveNumber);
+    app.add_option("--character", options.character, "Character id of the player's hero (type x 100 + level)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--endless", options.endless, "Race the endless mode instead of a level");
+    app.add_flag("--autopilot", options.autopilot, "Let the player's car steer itself (development aid)");
 
     try {
         app.parse(argc, argv);

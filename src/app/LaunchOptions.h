@@ -15,6 +15,13 @@ struct LaunchOptions {
     bool log = false;
     int fps = 30;
     bool checkData = false;
+    // One race, then exit: --race with --level N (or --endless), optional --character ID.
+    bool race = false;
+    int level = 1;
+    int character = 0;
+    bool endless = false;
+    // Development aid: the player's car steers itself (tests and balancing only).
+    bool autopilot = false;
 };
 
 // Parses argv. Returns the options, or the exit code to leave with at once (0 after --help,
