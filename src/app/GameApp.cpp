@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "data/DataCheck.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -36,14 +37,23 @@ bool GameApp::SetUpServices(const LaunchOptions& options) {
     return true;
 }
 
-int GameApp::CheckData() { return 0; }
+int GameApp::CheckData(const LaunchOptions& options) {
+    const std::vector<DataProblem> problems = DataCheck::Run(options.assetsDir);
+    DataCheck::PrintProblems(problems, std::cout);
+    if (problems.empty()) {
+        std::cout << "All tables in " << options.assetsDir << " are coherent.\n";
+        return 0;
+    }
+    std::cout << problems.size() << " problem(s) found.\n";
+    return 1;
+}
 
 int GameApp::Run(const LaunchOptions& options) {
     if (!SetUpServices(options)) {
         return 1;
     }
     if (options.checkData) {
-        return CheckData();
+        return CheckData(options);
     }
     engine::Engine engine;
     engine.SetTargetFrameRate(options.fps);

@@ -14,5 +14,5 @@ public:
 
 private:
     static bool SetUpServices(const LaunchOptions& options);
-    static int CheckData();
+    static int CheckData(const LaunchOptions& options);
 };

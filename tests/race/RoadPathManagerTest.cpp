@@ -4,10 +4,12 @@
 #include "data/RoadData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -102,6 +104,24 @@ TEST_F(RoadPathManagerTest, PositiveOffsetIsLeftOfTravel) {
     const glm::vec3 centre = road->GetPointByLen(len, 0);
     ExpectNear(road->GetPointByLen(len, 2) - centre, {-2, 0, 0}, 1e-2f);
     ExpectNear(road->GetPointByLen(len, -2) - centre, {2, 0, 0}, 1e-2f);
+}
+
+TEST_F(RoadPathManagerTest, LookupsAgreeWithASearchOverTheMeasuredPoints) {
+    RoadPathManager* road = MakeRoad(1);
+    const auto& lengths = road->pointLenInPath;
+    const auto& points = road->smoothPointList;
+    engine::RandomSource random(3);
+    for (int n = 0; n < 5000; ++n) {
+        // Every fifth distance sits exactly on a sample, where an off-by-one would show.
+        float len = n % 5 == 0 ? lengths[static_cast<size_t>(random.Range(0, static_cast<int>(lengths.size())))]
+                               : random.Range(0.0f, road->pathLen);
+        const auto upper = std::upper_bound(lengths.begin(), lengths.end() - 1, len);
+        const size_t i = std::max<ptrdiff_t>(upper - lengths.begin() - 1, 0);
+        const float span = lengths[i + 1] - lengths[i];
+        const float t = span > 0 ? std::clamp((len - lengths[i]) / span, 0.0f, 1.0f) : 0.0f;
+        const glm::vec3 expected = points[i] + (points[i + 1] - points[i]) * t;
+        ExpectNear(road->GetPointByLen(len, 0), expected, 1e-3f);
+    }
 }
 
 TEST_F(RoadPathManagerTest, ARoadWithoutTwoPointsStaysEmptyAndAnswersSafely) {
