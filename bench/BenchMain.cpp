@@ -34,10 +34,18 @@ public:
             const std::string group = result.name.substr(0, slash);
             const double ns = Nanoseconds(result);
             const auto baseline = baselines.find(group);
-            if (baseline != baselines.end() && baseline->second > 0.0) {
-                std::printf("%-52s %11.1f ns %10.2f\n", result.name.c_str(), ns, ns / baseline->second);
+            char time[32];
+            if (ns >= 1e6) {
+                std::snprintf(time, sizeof time, "%.3f ms", ns / 1e6);
+            } else if (ns >= 1e4) {
+                std::snprintf(time, sizeof time, "%.2f us", ns / 1e3);
             } else {
-                std::printf("%-52s %11.1f ns %10s\n", result.name.c_str(), ns, "-");
+                std::snprintf(time, sizeof time, "%.1f ns", ns);
+            }
+            if (baseline != baselines.end() && baseline->second > 0.0) {
+                std::printf("%-52s %14s %10.2f\n", result.name.c_str(), time, ns / baseline->second);
+            } else {
+                std::printf("%-52s %14s %10s\n", result.name.c_str(), time, "-");
             }
         }
     }
