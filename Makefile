@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 ARGS ?=
 
-.PHONY: deps build play test bench sanitize clean
+.PHONY: deps build play test bench sanitize fuzz clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -46,5 +46,16 @@ sanitize: deps
 	cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
+# A bounded libFuzzer run of every fuzz target with clang (the sanitizer build runs them over their
+# corpora with GCC as ordinary tests).
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRACER_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	for t in fuzz_table_parser fuzz_decrypt_des fuzz_save_document fuzz_gift_update; do \
+	  mkdir -p build-fuzz/corpus/$$t && \
+	  ./build-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 build-fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
