@@ -54,7 +54,7 @@ void BM_SaveDocumentLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(PlayerData::Instance().miniJsonData.size());
     }
 }
-BENCHMARK(BM_SaveDocumentLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveDocumentLoad)->Name("SaveDocument/Load")->Unit(benchmark::kMicrosecond);
 
 void BM_SaveDocumentSave(benchmark::State& state) {
     SaveBenchFolder folder;
@@ -64,7 +64,7 @@ void BM_SaveDocumentSave(benchmark::State& state) {
         benchmark::DoNotOptimize(PlayerData::Instance().SaveData());
     }
 }
-BENCHMARK(BM_SaveDocumentSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveDocumentSave)->Name("SaveDocument/Save")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The save without the disk: serialise and encipher only.
 void BM_SaveDocumentEncipher(benchmark::State& state) {
@@ -76,7 +76,8 @@ void BM_SaveDocumentEncipher(benchmark::State& state) {
         benchmark::DoNotOptimize(DesCode::EncryptDES(plain, password));
     }
 }
-BENCHMARK(BM_SaveDocumentEncipher)->Unit(benchmark::kMicrosecond);
+// Serialising and enciphering without touching the disk: what a save costs before the syncs.
+BENCHMARK(BM_SaveDocumentEncipher)->Name("SaveDocument/Baseline")->Unit(benchmark::kMicrosecond);
 
 // SetItemNum(Coin) with as many subscribers as the menu's displays add.
 void BM_CoinChangeEventDispatch(benchmark::State& state) {
