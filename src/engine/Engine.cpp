@@ -12,9 +12,10 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : previous_(g_current), previousTweens_(TweenManager::Current()) {
+Engine::Engine() : previous_(g_current), previousTweens_(TweenManager::Current()), physics_(world_) {
     g_current = this;
     TweenManager::SetCurrent(&tweens_);
+    AddSystem(physics_);
 }
 
 Engine::~Engine() {

@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
 #include <memory>
@@ -28,6 +29,7 @@ public:
     static bool HasCurrent();
 
     World& world() { return world_; }
+    PhysicsWorld& physics() { return physics_; }
     const Clock& clock() const { return clock_; }
     TweenManager& tweens() { return tweens_; }
 
@@ -67,6 +69,7 @@ private:
     // left pointing at a freed manager.
     TweenManager tweens_;
     World world_;
+    PhysicsWorld physics_;
     Clock clock_;
     std::vector<EngineSystem*> systems_;
     int targetFrameRate_ = kDefaultFrameRate;
