@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -52,6 +53,10 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 }
 
 void Transform::MarkDirty() {
+    if (reportsMoves_ && !moveQueued_) {
+        moveQueued_ = true;
+        owner_->world().QueueMoved(*this);
+    }
     if (worldDirty_) {
         return;
     }

@@ -75,6 +75,11 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(-1); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+    // A transform that reports moves adds itself to its world's list of moved transforms whenever
+    // it or an ancestor changes; the physics uses that instead of looking at every collider.
+    void SetReportsMoves(bool reports) { reportsMoves_ = reports; }
+    bool reportsMoves() const { return reportsMoves_; }
+
     static glm::quat Euler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& rotation);
 
@@ -91,6 +96,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 worldMatrix_{1.0f};
     mutable bool worldDirty_ = true;
+    bool reportsMoves_ = false;
+    bool moveQueued_ = false;
 };
 
 }  // namespace engine

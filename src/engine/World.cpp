@@ -369,6 +369,9 @@ void World::DestroyNow(GameObject& object) {
     for (size_t n = subtree.size(); n-- > 0;) {
         GameObject* node = subtree[n];
         std::erase(destroyQueue_, node);
+        if (node->transform().moveQueued_) {
+            std::erase(movedTransforms_, &node->transform());
+        }
         const size_t index = node->worldIndex_;
         // Swap the last object into the freed place so removal stays constant time.
         if (index + 1 != objects_.size()) {
@@ -394,17 +397,36 @@ void World::DestroySceneObjects() {
 }
 
 void World::DestroyAll() {
+    // OnDestroy may create objects; keep going until none are left.
     while (!objects_.empty()) {
         std::vector<GameObject*> roots;
         RootObjects(roots);
         if (roots.empty()) {
             break;
         }
-        DestroyNow(*roots.front());
+        std::vector<std::weak_ptr<void>> tokens;
+        tokens.reserve(roots.size());
+        for (GameObject* root : roots) {
+            tokens.push_back(root->lifeToken());
+        }
+        for (size_t i = 0; i < roots.size(); ++i) {
+            if (!tokens[i].expired()) {
+                DestroyNow(*roots[i]);
+            }
+        }
     }
     objects_.clear();
+    movedTransforms_.clear();
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(movedTransforms_);
+    for (Transform* transform : out) {
+        transform->moveQueued_ = false;
+    }
 }
 
 void World::SendApplicationPause(bool paused) {

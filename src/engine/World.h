@@ -55,6 +55,11 @@ public:
         frame_ = frame;
     }
 
+    // Transforms that report moves and changed since the last TakeMovedTransforms.
+    void QueueMoved(Transform& transform) { movedTransforms_.push_back(&transform); }
+    // Hands over the moved transforms (clearing their queued mark) and starts a new list.
+    void TakeMovedTransforms(std::vector<Transform*>& out);
+
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
@@ -92,6 +97,7 @@ private:
     std::vector<Component*> wakeQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<Transform*> movedTransforms_;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
     double time_ = 0.0;

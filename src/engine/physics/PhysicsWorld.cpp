@@ -105,10 +105,13 @@ void PhysicsWorld::Register(Collider& collider) {
     }
     collider.physics_ = this;
     collider.proxy_ = index;
+    collider.transform().SetReportsMoves(true);
+    Link(index);
     if (dynamic_cast<MeshCollider*>(&collider) != nullptr) {
         MoveTo(index, Place::Mesh, {});
     }
     Refresh(index);
+    fresh_.emplace_back(index, proxy.serial);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -117,10 +120,43 @@ void PhysicsWorld::Unregister(Collider& collider) {
     }
     const int index = collider.proxy_;
     RemoveFromPlace(index);
+    Unlink(index);
     proxies_[static_cast<size_t>(index)] = Proxy{};
     freeProxies_.push_back(index);
     collider.physics_ = nullptr;
     collider.proxy_ = -1;
+}
+
+void PhysicsWorld::Link(int index) {
+    Proxy& proxy = proxies_[static_cast<size_t>(index)];
+    const auto [head, inserted] = byTransform_.try_emplace(proxy.transform, index);
+    if (!inserted) {
+        proxy.nextOnTransform = head->second;
+        head->second = index;
+    }
+}
+
+void PhysicsWorld::Unlink(int index) {
+    Proxy& proxy = proxies_[static_cast<size_t>(index)];
+    const auto head = byTransform_.find(proxy.transform);
+    if (head == byTransform_.end()) {
+        return;
+    }
+    if (head->second == index) {
+        if (proxy.nextOnTransform >= 0) {
+            head->second = proxy.nextOnTransform;
+        } else {
+            byTransform_.erase(head);
+        }
+        return;
+    }
+    for (int i = head->second; i >= 0; i = proxies_[static_cast<size_t>(i)].nextOnTransform) {
+        Proxy& previous = proxies_[static_cast<size_t>(i)];
+        if (previous.nextOnTransform == index) {
+            previous.nextOnTransform = proxy.nextOnTransform;
+            return;
+        }
+    }
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
@@ -270,11 +306,31 @@ void PhysicsWorld::Remeasure(int index) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (size_t i = 0; i < proxies_.size(); ++i) {
-        Proxy& proxy = proxies_[i];
-        // Most colliders (the items on the road) have not moved since the last step.
-        if (proxy.collider != nullptr && !IsUnchanged(proxy)) {
-            Remeasure(static_cast<int>(i));
+    // The still colliders (the items on the road) are measured again only after their transform
+    // reported a move.
+    for (const auto& [index, serial] : fresh_) {
+        const Proxy& proxy = proxies_[static_cast<size_t>(index)];
+        if (proxy.collider != nullptr && proxy.serial == serial) {
+            Refresh(index);
+        }
+    }
+    fresh_.clear();
+    world_->TakeMovedTransforms(moved_);
+    for (const Transform* transform : moved_) {
+        const auto head = byTransform_.find(transform);
+        if (head == byTransform_.end()) {
+            continue;
+        }
+        for (int i = head->second; i >= 0; i = proxies_[static_cast<size_t>(i)].nextOnTransform) {
+            Refresh(i);
+        }
+    }
+    // Bodies and oversized colliders are few; look at each (Refresh may move one to another list).
+    scratch_.assign(bodyList_.begin(), bodyList_.end());
+    scratch_.insert(scratch_.end(), largeList_.begin(), largeList_.end());
+    for (const int index : scratch_) {
+        if (proxies_[static_cast<size_t>(index)].collider != nullptr) {
+            Refresh(index);
         }
     }
 }

@@ -14,6 +14,12 @@
 // that stays overlapping gets no second enter; it enters again after it separated, or after either
 // collider was unregistered (disabled or deactivated) and registered again.
 //
+// Colliders with a body, and oversized ones, are looked at every step; the others (the items lying
+// on the road) only when their transform reports a move, so a step costs the same however many
+// items lie still. A collider is looked at again at the first step after it was registered, so
+// settings made right after AddComponent count; later changes to a still collider's size, centre,
+// trigger flag or layer take effect when it next moves or is enabled again.
+//
 // Queries see the colliders where the last physics step or SyncTransforms measured them (set
 // autoSyncTransforms to measure before every query instead); mesh colliders, which only answer
 // rays, are always tested where their object is now.
@@ -29,6 +35,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -103,6 +110,8 @@ private:
         uint32_t serial = 0;
         uint32_t stamp = 0;
         int listSlot = -1;
+        // The next collider on the same transform, or -1.
+        int nextOnTransform = -1;
         Rigidbody* body = nullptr;
         // The body is looked up again when a body comes or goes below it, or when the collider
         // is re-measured under another root or at another depth.
@@ -152,8 +161,17 @@ private:
     template <typename Visit>
     void ForEachNearBounds(const glm::vec3& min, const glm::vec3& max, Visit&& visit);
 
-    const World* world_;
+    void Link(int index);
+    void Unlink(int index);
+
+    World* world_;
     std::vector<Proxy> proxies_;
+    // The first collider registered on each transform that has any.
+    std::unordered_map<const Transform*, int> byTransform_;
+    std::vector<Transform*> moved_;
+    // Registered since the last step: index and serial, looked at once more then.
+    std::vector<std::pair<int, uint32_t>> fresh_;
+    std::vector<int> scratch_;
     std::vector<int> freeProxies_;
     std::vector<int> gridList_;
     std::vector<int> largeList_;

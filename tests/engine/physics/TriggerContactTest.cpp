@@ -251,5 +251,22 @@ TEST(TriggerContact, CollidersRegisterOnlyWhileEnabledAndActive) {
     EXPECT_EQ(physics.colliderCount(), 0u);
 }
 
+TEST(TriggerContact, StillItemsAreFoundWhereTheyWereMovedToAndAtTheirLatestSize) {
+    // Items lying on the road are only measured again when they move, so both a later move and
+    // a size set right after creation must still count.
+    Engine engine;
+    std::vector<std::string> contacts;
+    GameObject* car = MakeCar("Car", {0, 0, 0});
+    car->AddComponent<ContactRecorder>(contacts, "car");
+    GameObject* coin = MakeBox("Coin", {0, 0, 50});
+    GameObject* wide = MakeBox("Wide", {0, 0, -30});
+    wide->GetComponent<BoxCollider>()->size = {1, 1, 62};
+    engine.Tick(kStep);
+    EXPECT_THAT(contacts, ElementsAre("car<Wide"));
+    coin->transform().SetPosition({0, 0, 0.5f});
+    engine.Tick(kStep);
+    EXPECT_THAT(contacts, ElementsAre("car<Wide", "car<Coin"));
+}
+
 }  // namespace
 }  // namespace engine
