@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/HeadlessRace.h"
+
 #include "data/DataAdapters.h"
 #include "data/DataCheck.h"
 #include "data/PlayerData.h"
@@ -56,6 +58,9 @@ int GameApp::Run(const LaunchOptions& options) {
     }
     if (options.checkData) {
         return CheckData(options);
+    }
+    if (options.race) {
+        return RunHeadlessRace(options);
     }
     // The tables answer gift questions from the save document, which loads (or is created from
     // its default) here, before anything reads it.

@@ -1,16 +1,21 @@
 #include "race/RoadPathManager.h"
 
 #include "data/GameLevelData.h"
+#include "data/PlayerData.h"
 #include "data/RoadData.h"
 #include "data/WuJingScenepathData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 
 RoadPathManager* RoadPathManager::Instance = nullptr;
 
@@ -39,7 +44,8 @@ void RoadPathManager::Update() {
 
 void RoadPathManager::Init() {
     if (!isTest) {
-        ChooseRoad(false, curLevel);  // WIRE: player's data
+        PlayerData& player = PlayerData::Instance();
+        ChooseRoad(player.IsWuJinGameMode(), player.GetSelectedLevel());
     }
     BuildLoop();
     LoadPathModel(pathModelName);
@@ -184,33 +190,40 @@ size_t RoadPathManager::SegmentAt(float len) const {
 }
 
 glm::vec3 RoadPathManager::GetPointByLen(float len, float offset) const {
+    glm::vec3 centre;
+    glm::vec3 atOffset;
+    GetCentreAndPointByLen(len, offset, centre, atOffset);
+    return atOffset;
+}
+
+void RoadPathManager::GetCentreAndPointByLen(float len, float offset, glm::vec3& centre, glm::vec3& atOffset) const {
     const size_t count = pointLenInPath.size();
     if (count == 0 || count != smoothPointList.size()) {
-        return smoothPointList.empty() ? glm::vec3(0.0f) : smoothPointList.front();
+        centre = atOffset = smoothPointList.empty() ? glm::vec3(0.0f) : smoothPointList.front();
+        return;
     }
     // Beyond one loop the distance wraps; a negative one does not (it clamps to the start below).
     if (pathLen > 0.0f && len > pathLen) {
         // Same as subtracting whole loops one at a time, without the loop (or fmod's cost).
         len -= pathLen * std::floor(len * inversePathLen_);
     }
-    const size_t lo = SegmentAt(len);
-    const size_t i = lo;
+    const size_t i = SegmentAt(len);
     const size_t j = (i + 1) % count;
     const glm::vec3& from = smoothPointList[i];
     const glm::vec3& to = smoothPointList[j];
     const float segment = pointLenInPath[j] - pointLenInPath[i];
     const float t = segment > 0.0f ? std::clamp((len - pointLenInPath[i]) / segment, 0.0f, 1.0f) : 0.0f;
-    glm::vec3 point = from + (to - from) * t;
+    centre = from + (to - from) * t;
+    atOffset = centre;
     if (offset != 0.0f) {
         // Left of travel: the direction turned a quarter to the left about the up axis.
         const glm::vec3 direction = to - from;
         const float horizontal = std::sqrt(direction.x * direction.x + direction.z * direction.z);
         if (horizontal > 0.0f) {
-            point.x += offset * (-direction.z / horizontal);
-            point.z += offset * (direction.x / horizontal);
+            atOffset.x += offset * (-direction.z / horizontal);
+            atOffset.z += offset * (direction.x / horizontal);
         }
     }
-    return point;
 }
 
 glm::vec3 RoadPathManager::GetPointByPercent(float percent) const {
@@ -238,4 +251,92 @@ void RoadPathManager::DestoryResource() {
     roadModel = nullptr;
     roadTrans = nullptr;
     sceneModel = nullptr;
+}
+
+void RoadPathManager::AddMeshCollidersUnder(engine::Transform& root, bool convex) {
+    std::deque<engine::Transform*> queue{&root};
+    while (!queue.empty()) {
+        engine::Transform* node = queue.front();
+        queue.pop_front();
+        engine::GameObject& object = node->gameObject();
+        auto* renderer = object.GetComponent<engine::MeshRenderer>();
+        const bool hasCollider = object.GetComponent<engine::MeshCollider>() != nullptr;
+        if (renderer != nullptr && renderer->mesh != nullptr && !hasCollider) {
+            auto* collider = object.AddComponent<engine::MeshCollider>();
+            collider->convex = convex;
+            collider->SetMesh(renderer->mesh->positions, renderer->mesh->indices);
+        }
+        for (engine::Transform* child : node->children()) {
+            queue.push_back(child);
+        }
+    }
+}
+
+void RoadPathManager::RemoveMeshCollidersUnder(engine::Transform& root) {
+    std::deque<engine::Transform*> queue{&root};
+    std::vector<engine::MeshCollider*> colliders;
+    while (!queue.empty()) {
+        engine::Transform* node = queue.front();
+        queue.pop_front();
+        colliders.clear();
+        node->gameObject().GetComponents(colliders);
+        for (engine::MeshCollider* collider : colliders) {
+            // Disabled now, so no ray meets it before it is gone at the end of the frame.
+            collider->SetEnabled(false);
+            engine::Destroy(collider);
+        }
+        for (engine::Transform* child : node->children()) {
+            queue.push_back(child);
+        }
+    }
+}
+
+bool RoadPathManager::CentreBetweenWalls(const engine::Component& asker, const glm::vec3& point, const glm::vec3& side,
+                                         glm::vec3& centre) {
+    constexpr float kReach = 60.0f;
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(asker.world());
+    if (physics == nullptr) {
+        return false;
+    }
+    engine::RaycastHit left;
+    engine::RaycastHit right;
+    const bool leftHit = physics->Raycast(point + side * kReach, -side, kReach, engine::Layers::kEverything, left);
+    const bool rightHit = physics->Raycast(point - side * kReach, side, kReach, engine::Layers::kEverything, right);
+    if (!leftHit || !rightHit) {
+        return false;
+    }
+    centre = (left.point + right.point) * 0.5f;
+    return true;
+}
+
+void RoadPathManager::AddMeshCollider() {
+    if (roadTrans != nullptr) {
+        AddMeshCollidersUnder(*roadTrans, true);
+    }
+}
+
+void RoadPathManager::RemoveMeshCollider() {
+    if (roadTrans != nullptr) {
+        RemoveMeshCollidersUnder(*roadTrans);
+    }
+}
+
+void RoadPathManager::AdjustPointHorizontal() {
+    // Sides come from the road as it was, so a point already moved does not tilt its neighbour's.
+    const std::vector<glm::vec3> original = smoothPointList;
+    for (size_t i = 1; i < original.size(); ++i) {
+        const glm::vec3 direction = original[i] - original[i - 1];
+        const float horizontal = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+        if (horizontal <= 0.0f) {
+            engine::Log::Info("Point check Error");
+            continue;
+        }
+        const glm::vec3 side(-direction.z / horizontal, 0.0f, direction.x / horizontal);
+        glm::vec3 centre;
+        if (CentreBetweenWalls(*this, original[i], side, centre)) {
+            smoothPointList[i] = centre;
+        } else {
+            engine::Log::Info("Point check Error");
+        }
+    }
 }

@@ -57,12 +57,28 @@ public:
     // World position at road distance len and lateral offset. Allocation-free and logarithmic in
     // the polyline's length: called several times per car every physics step.
     glm::vec3 GetPointByLen(float len, float offset) const;
+    // The centre-line point and the point at offset at one road distance, found with one lookup:
+    // the same points as GetPointByLen(len, 0) and GetPointByLen(len, offset).
+    void GetCentreAndPointByLen(float len, float offset, glm::vec3& centre, glm::vec3& atOffset) const;
     glm::vec3 GetPointByPercent(float percent) const;
     void CalPahtLen();
 
     void LoadPathModel(const std::string& name);
     void LoadSceneModel(const std::string& name);
     void DestoryResource();
+
+    // Authoring aids for the road model: collision meshes for ray casts, and re-centring each
+    // smoothed point between the road's side walls.
+    void AddMeshCollider();
+    void RemoveMeshCollider();
+    void AdjustPointHorizontal();
+    // Every node under root with a mesh renderer and no mesh collider gets one from its mesh,
+    // breadth first; and the removal of every mesh collider under root, at once.
+    static void AddMeshCollidersUnder(engine::Transform& root, bool convex);
+    static void RemoveMeshCollidersUnder(engine::Transform& root);
+    // The point between the two walls a ray from each side meets, or nothing when either misses.
+    static bool CentreBetweenWalls(const engine::Component& asker, const glm::vec3& point, const glm::vec3& side,
+                                   glm::vec3& centre);
 
     // Uniform Catmull-Rom smoothing with kSamplesPerControlPoint samples per input point; a list
     // that ends where it starts is treated as a closed loop. Fewer than two points give nothing.

@@ -1,0 +1,149 @@
+#include "app/HeadlessRace.h"
+
+#include "app/GameApp.h"
+#include "audio/AudioManger.h"
+#include "data/EnumTable.h"
+#include "data/GameLevelData.h"
+#include "data/ModelData.h"
+#include "data/PlayerData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "items/PropControl.h"
+#include "race/CarManager.h"
+#include "race/CarMove.h"
+#include "race/EndScreenStandIn.h"
+#include "race/GameData.h"
+#include "race/RaceAudio.h"
+#include "race/RaceScene.h"
+#include "race/RaceScreensStandIn.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+// Thirty minutes of race time is far beyond any race of the shipped levels.
+constexpr int kMaximumRaceMinutes = 30;
+
+double Rounded(float value, double unitsPerOne) {
+    return std::round(static_cast<double>(value) * unitsPerOne) / unitsPerOne;
+}
+
+bool EndScreenReached() {
+    const auto* screens = dynamic_cast<const RaceScreensStandIn*>(RaceScreens::Instance);
+    return screens != nullptr && screens->endScreen != nullptr && screens->endScreen->isShown;
+}
+
+bool IsCharacter(int id) {
+    const std::vector<std::string>& rows = ModelData::Instance().GetRowIds();
+    const std::string text = std::to_string(id);
+    return std::find(rows.begin(), rows.end(), text) != rows.end();
+}
+
+}  // namespace
+
+void ConfigureRaceScene(bool autopilot) {
+    RaceScene::Options& options = RaceScene::options();
+    options.autopilot = autopilot;
+    options.addItemHandler = [](engine::GameObject& car) -> PropControlBase* {
+        return car.AddComponent<PropControl>();
+    };
+}
+
+bool RunRaceToEndScreen(engine::Engine& engine, long long frameCap) {
+    GameApp::RegisterScenes();
+    engine::SceneManager::LoadScene(RaceScene::kName);
+    for (long long frame = 0; frame < frameCap && !engine.quitRequested(); ++frame) {
+        engine.Tick(engine.fixedFrameSeconds());
+        if (EndScreenReached()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The race names its sounds by the sound manager's numbers.
+static_assert(static_cast<int>(RaceAudio::Sound::VorlaxDeath) == static_cast<int>(AudioManger::SoundName::VorlaxDeath));
+static_assert(static_cast<int>(RaceAudio::Sound::SpeedUp) == static_cast<int>(AudioManger::SoundName::SpeedUp));
+static_assert(static_cast<int>(RaceAudio::Sound::CarCrash) == static_cast<int>(AudioManger::SoundName::CarCrash));
+static_assert(static_cast<int>(RaceAudio::Sound::CarCrashFly) == static_cast<int>(AudioManger::SoundName::CarCrashFly));
+static_assert(static_cast<int>(RaceAudio::Sound::Drifting) == static_cast<int>(AudioManger::SoundName::Drifting));
+static_assert(static_cast<int>(RaceAudio::Sound::Stun) == static_cast<int>(AudioManger::SoundName::Stun));
+static_assert(static_cast<int>(RaceAudio::Sound::LastLap) == static_cast<int>(AudioManger::SoundName::LastLap));
+
+void ConnectRaceSounds() {
+    const auto name = [](RaceAudio::Sound sound) { return static_cast<AudioManger::SoundName>(sound); };
+    RaceAudio::SetOutput({
+        [name](RaceAudio::Sound sound) { AudioManger::Instance().PlaySound(name(sound)); },
+        [name](RaceAudio::Sound sound) { AudioManger::Instance().PlayDriftSound(name(sound)); },
+        [name](RaceAudio::Sound sound) { AudioManger::Instance().StopDriftSound(name(sound)); },
+        [] {
+            AudioManger::Instance().PauseMusic();
+            AudioManger::Instance().PauseSound();
+        },
+        [] {
+            AudioManger::Instance().UnPauseMusic();
+            AudioManger::Instance().UnPauseSound();
+        },
+    });
+}
+
+std::string HeadlessRaceResult(bool endless) {
+    const CarManager* roster = CarManager::Instance;
+    const GameData* data = GameData::Instance;
+    nlohmann::ordered_json line;
+    line["level"] = PlayerData::Instance().GetSelectedLevel();
+    line["endless"] = endless;
+    line["model"] = roster != nullptr ? std::string(EnumTable::Name(roster->gameLevelModel)) : std::string();
+    line["win"] = data != nullptr && data->IsWin;
+    line["finalRank"] = roster != nullptr ? roster->finalRank : 0;
+    line["raceTime"] = roster != nullptr ? Rounded(roster->playerUseTime, 100.0) : 0.0;
+    const CarMove* player = roster != nullptr ? roster->playerCarMove : nullptr;
+    line["laps"] = player != nullptr ? std::max(player->circleCount - 1, 0) : 0;
+    line["coins"] = data != nullptr ? data->curCoin() : 0;
+    line["crashes"] = data != nullptr ? data->crashCount() : 0;
+    nlohmann::ordered_json cars = nlohmann::ordered_json::array();
+    if (roster != nullptr) {
+        for (const CarMove* car : roster->carMoveList) {
+            cars.push_back({{"id", car->carId}, {"distance", Rounded(car->moveLen, 10.0)}});
+        }
+    }
+    line["cars"] = cars;
+    return line.dump();
+}
+
+int RunHeadlessRace(const LaunchOptions& options) {
+    const int levels = GameLevelData::Instance().GetDataRow();
+    if (options.level < 1 || options.level > levels) {
+        std::cerr << "racer: --level " << options.level << " is not a level of Data/GameLevelData; give 1 to "
+                  << levels << "\n";
+        return 2;
+    }
+    PlayerData& player = PlayerData::Instance();
+    if (options.character != 0) {
+        if (!IsCharacter(options.character)) {
+            std::cerr << "racer: --character " << options.character
+                      << " is not a row of Data/ModelData; give a character id such as 101 (type x 100 + level)\n";
+            return 2;
+        }
+        player.SetSelectedModel(options.character);
+    }
+    player.SetSelectedLevel(options.level);
+    player.SetGameMode(options.endless ? "WuJin" : "Level");
+
+    engine::Engine engine;
+    engine.SetTargetFrameRate(options.fps);
+    ConfigureRaceScene(options.autopilot);
+    const long long frameCap = static_cast<long long>(engine.targetFrameRate()) * 60 * kMaximumRaceMinutes;
+    if (RunRaceToEndScreen(engine, frameCap)) {
+        std::cout << HeadlessRaceResult(options.endless) << std::endl;
+        return 0;
+    }
+    std::cerr << "racer: the race of level " << options.level << " did not reach its end screen within "
+              << kMaximumRaceMinutes << " minutes of race time; run it with --log to see where it stopped\n";
+    return 3;
+}

@@ -1,0 +1,3 @@
+#include "race/RaceScreens.h"
+
+RaceScreens* RaceScreens::Instance = nullptr;
