@@ -11,8 +11,12 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/ForwardRenderer.h"
 #include "race/RaceScene.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -52,6 +56,47 @@ int GameApp::CheckData(const LaunchOptions& options) {
     return 1;
 }
 
+int GameApp::RunWindowed(engine::Engine& engine, const LaunchOptions& options) {
+    engine::Window window;
+    engine::WindowOptions windowOptions;
+    windowOptions.fullscreen = options.fullscreen;
+    if (!window.Open(windowOptions)) {
+        std::cerr << "racer: " << window.error() << "\n";
+        return 1;
+    }
+    engine::ForwardRenderer renderer(window);
+    if (!renderer.Initialise()) {
+        std::cerr << "racer: " << renderer.error() << "\n";
+        return 1;
+    }
+    engine.AddSystem(window);
+    engine.AddSystem(renderer);
+    engine::FramePacer pacer(engine);
+    int exitCode = 0;
+    if (options.screenshot.empty()) {
+        pacer.Run(options.frames);
+    } else {
+        const int frames = std::max(options.frames, 1);
+        // Run(0) would run until the game quits.
+        if (frames > 1) {
+            pacer.Run(frames - 1);
+        }
+        renderer.RequestScreenshot(options.screenshot);
+        pacer.Run(1);
+        if (!renderer.lastScreenshot()) {
+            std::cerr << "racer: the game quit before frame " << frames << ", so no screenshot was written\n";
+            exitCode = 1;
+        } else if (!renderer.lastScreenshot()->written()) {
+            std::cerr << "racer: " << renderer.lastScreenshot()->error << "\n";
+            exitCode = 1;
+        }
+    }
+    engine.RemoveSystem(renderer);
+    engine.RemoveSystem(window);
+    engine::Log::Info("Ran {} frames, {} physics steps", engine.clock().frameCount, engine.clock().fixedStepCount);
+    return exitCode;
+}
+
 int GameApp::Run(const LaunchOptions& options) {
     if (!SetUpServices(options)) {
         return 1;
@@ -71,6 +116,9 @@ int GameApp::Run(const LaunchOptions& options) {
     engine.SetTargetFrameRate(options.fps);
     RegisterScenes();
     engine::SceneManager::LoadScene(RaceScene::kName);
+    if (!options.headless) {
+        return RunWindowed(engine, options);
+    }
     if (options.frames > 0) {
         engine.RunFrames(options.frames);
     } else {

@@ -4,6 +4,10 @@
 
 #include "app/LaunchOptions.h"
 
+namespace engine {
+class Engine;
+}
+
 class GameApp {
 public:
     // Returns the process exit code.
@@ -15,4 +19,6 @@ public:
 private:
     static bool SetUpServices(const LaunchOptions& options);
     static int CheckData(const LaunchOptions& options);
+    // Opens the window and runs the loop in real time; writes the screenshot when asked.
+    static int RunWindowed(engine::Engine& engine, const LaunchOptions& options);
 };

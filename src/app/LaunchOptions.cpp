@@ -10,7 +10,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     options.assetsDir = RACER_DEFAULT_ASSETS;
 
     CLI::App app{"Lane racer: a 3D lane-racing game for children.", "racer"};
-    app.add_flag("--headless", options.headless, "Run the game loop with no window and no sound device");
+    CLI::Option* headless =
+        app.add_flag("--headless", options.headless, "Run the game loop with no window and no sound device");
     app.add_option("--frames", options.frames, "Run this many frames, then exit (0: until the game quits)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run");
@@ -19,6 +20,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--log", options.log, "Write the development log to standard error");
     app.add_option("--fps", options.fps, "Target frame rate")->check(CLI::Range(1, 240))->capture_default_str();
     app.add_flag("--check-data", options.checkData, "Check every shipped table and report what is broken");
+    app.add_option("--screenshot", options.screenshot,
+                   "Write the last frame of --frames N (the first without it) to this PNG file")
+        ->excludes(headless);
+    app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen")->excludes(headless);
     app.add_flag("--race", options.race, "Run one race headless and print its result as one JSON line");
     app.add_option("--level", options.level, "Level to race (1 to 40)")->check(CLI::PositiveNumber);
     app.add_option("--character", options.character, "Character id of the player's hero (type x 100 + level)")

@@ -15,6 +15,9 @@ struct LaunchOptions {
     bool log = false;
     int fps = 30;
     bool checkData = false;
+    // Where to write a PNG of the last frame (after --frames N); empty for none. Needs the window.
+    std::string screenshot;
+    bool fullscreen = false;
     // One race, then exit: --race with --level N (or --endless), optional --character ID.
     bool race = false;
     int level = 1;
