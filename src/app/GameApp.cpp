@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/HeadlessRace.h"
+#include "audio/AudioManger.h"
 
 #include "data/DataAdapters.h"
 #include "data/DataCheck.h"
@@ -11,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ForwardRenderer.h"
@@ -93,7 +95,6 @@ int GameApp::RunWindowed(engine::Engine& engine, const LaunchOptions& options) {
     }
     engine.RemoveSystem(renderer);
     engine.RemoveSystem(window);
-    engine::Log::Info("Ran {} frames, {} physics steps", engine.clock().frameCount, engine.clock().fixedStepCount);
     return exitCode;
 }
 
@@ -112,14 +113,23 @@ int GameApp::Run(const LaunchOptions& options) {
     DataAdapters::Install();
     PlayerData::Instance();
 
+    // Declared before the engine so it outlives its registration; headless opens no sound device.
+    engine::AudioSystem audio(options.headless ? engine::AudioMode::Headless : engine::AudioMode::Device);
     engine::Engine engine;
+    engine.AddSystem(audio);
     engine.SetTargetFrameRate(options.fps);
     RegisterScenes();
+    ConfigureRaceScene(options.autopilot);
+    ConnectRaceSounds();
+    // The sound bank is made now rather than at the first sound of the race.
+    AudioManger::Instance();
     engine::SceneManager::LoadScene(RaceScene::kName);
+    AudioManger::Instance().PlayMusic(AudioManger::MusicName::GameBackground);
+
+    int exitCode = 0;
     if (!options.headless) {
-        return RunWindowed(engine, options);
-    }
-    if (options.frames > 0) {
+        exitCode = RunWindowed(engine, options);
+    } else if (options.frames > 0) {
         engine.RunFrames(options.frames);
     } else {
         while (!engine.quitRequested()) {
@@ -129,5 +139,6 @@ int GameApp::Run(const LaunchOptions& options) {
     engine::Log::Info("Ran {} frames, {} physics steps", engine.clock().frameCount, engine.clock().fixedStepCount);
     // The game saves before every scene switch and on going to the background; leaving saves too.
     PlayerData::Instance().SaveData();
-    return 0;
+    engine.RemoveSystem(audio);
+    return exitCode;
 }
