@@ -22,6 +22,13 @@ TEST(CommandLine, HeadlessFramesRunAndExitCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST(CommandLine, AHeadlessRunOpensNoSoundDevice) {
+    const auto data = TempFolder("silent");
+    const auto run = e2e::RunRacer("--headless --frames 30 --log --data-dir " + data.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("Audio: device open"), std::string::npos) << run.output;
+}
+
 TEST(CommandLine, UnknownOptionsPrintUsageAndExitTwo) {
     const auto run = e2e::RunRacer("--no-such-option");
     EXPECT_EQ(run.exitCode, 2);
