@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 ARGS ?=
 
-.PHONY: deps build play test bench sanitize fuzz clean
+.PHONY: deps build play test bench sanitize soak fuzz clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -45,6 +45,16 @@ sanitize: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRACER_SANITIZE=ON -DRACER_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# 200 seeded races over every level and the endless mode in one process of the sanitizer build:
+# every race must end, with no sanitizer report, and the heap held between races must stay flat.
+# Not part of `make test` (it takes minutes).
+SOAK_RACES ?= 200
+soak: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRACER_SANITIZE=ON -DRACER_BENCH=OFF
+	cmake --build build-asan -j $(JOBS) --target test_app
+	RACER_SOAK_RACES=$(SOAK_RACES) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ./build-asan/test_app --gtest_filter='Soak.*'
 
 # A bounded libFuzzer run of every fuzz target with clang (the sanitizer build runs them over their
 # corpora with GCC as ordinary tests).

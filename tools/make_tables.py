@@ -508,11 +508,25 @@ def prop_table():
 # ---------------------------------------------------------------------------------------------
 
 COIN = "CoinProp"
+BIG_COIN = "BigCoin"
 BOX = "PropBox"
 STRIP = "SpeedStrip"
 GUIDE = "GuideItem"
-TRAFFIC = ("NormalCar1", "NormalCar2", "NormalCar3", "NormalCar4", "NormalCar5")
+GIFT = "GiftPack"
+EGG = "ColorEgg"
+TRAFFIC = ("NormalCar1", "NormalCar2", "NormalCar3", "NormalCar4", "NormalCar5",
+           "NormalNPCCar1", "NormalNPCCar2", "NormalNPCCar3", "NormalNPCCar4")
 LANES = (-12.0, -6.0, 0.0, 6.0, 12.0)
+# A row of item boxes reaches across the whole road (cars drive between -18 and 18): the box
+# triggers and the car's width together leave no gap, so every car in the race gets an item.
+BOX_ROW = (-15.0, -9.0, -3.0, 3.0, 9.0, 15.0)
+# The lanes between, out to the road's edges, where computer cars like to drive.
+EDGE_ROW = (-18.0, -12.0, -6.0, 0.0, 6.0, 12.0, 18.0)
+
+
+def box(x, z, kind=None):
+    """An item box; with a kind it always gives that kind, else it draws one at random."""
+    return entry(BOX, x, z, f"0&{PROP_TYPES[kind] if kind else 0}")
 COIN_STEP = 10.0
 # Every group leaves this much road empty before its first item, so that the last item of one
 # group and the first of the next never share a spot.
@@ -563,7 +577,9 @@ def triangle_wave(t, periods):
 
 
 GUIDE_LEFT, GUIDE_RIGHT, GUIDE_USE_ITEM, GUIDE_FLY_BOMB, GUIDE_SPEED_UP = range(5)
-START_GROUP = 405
+START_GROUP = 210
+GIFT_GROUP = 600
+EGG_GROUP = 610
 INSERT_GROUP = 5000
 
 
@@ -599,15 +615,29 @@ def build_groups():
         coin_run(lambda t: -12, LEAD_IN, 100) + coin_run(lambda t: 0, LEAD_IN, 100)
         + coin_run(lambda t: 12, LEAD_IN, 100))
 
-    # Boxes draw a random item ("0&0": any id, no fixed kind).
-    add(200, "boxes", "row of five item boxes",
-        [entry(BOX, x, 40, "0&0") for x in LANES] + coin_run(lambda t: 0, 60, 80))
+    # Boxes draw a random item ("0&0": any id, no fixed kind) unless they name a kind.
+    add(200, "boxes", "row of item boxes across the road",
+        [box(x, 40) for x in BOX_ROW] + coin_run(lambda t: 0, 60, 80))
     add(201, "boxes", "three item boxes",
-        [entry(BOX, x, 40, "0&0") for x in (-12, 0, 12)]
+        [box(x, 40) for x in (-12, 0, 12)]
         + coin_run(lambda t: -6, 60, 90) + coin_run(lambda t: 6, 60, 90))
     add(202, "boxes", "coins and a pair of item boxes",
-        coin_run(lambda t: -6, LEAD_IN, 60) + [entry(BOX, x, 80, "0&0") for x in (-6, 6)]
+        coin_run(lambda t: -6, LEAD_IN, 60) + [box(x, 80) for x in (-6, 6)]
         + coin_run(lambda t: 6, 100, 140))
+    add(203, "boxes", "attack boxes: a missile, a green shell and a banana peel",
+        coin_run(lambda t: 0, LEAD_IN, 50) + [box(-9, 70, "Missile"), box(0, 70, "GreenTurtleShell"),
+                                              box(9, 70, "BananaPeel")]
+        + coin_run(lambda t: -9, 90, 130) + coin_run(lambda t: 9, 90, 130))
+    add(204, "boxes", "helper boxes: a shield and a mushroom, coins round a big coin",
+        [box(-6, 40, "Shield"), box(6, 40, "Mushroom")] + coin_run(lambda t: 0, 60, 100)
+        + [entry(BIG_COIN, 0, 120)] + coin_run(lambda t: 0, 140, 160))
+    # Every race opens with a row of boxes, so every car has an item early on.
+    # A car between two boxes of a row may take both; the second row, set between the lanes of
+    # the first, catches the car behind it.
+    add(START_GROUP, "boxes", "starting stretch with two rows of item boxes",
+        coin_run(lambda t: 0, LEAD_IN, 50) + [box(x, 70) for x in BOX_ROW]
+        + [box(x, 110) for x in EDGE_ROW]
+        + coin_run(lambda t: -6, 130, 160) + coin_run(lambda t: 6, 130, 160))
 
     add(300, "strips", "speed strip in the middle",
         coin_run(lambda t: 0, LEAD_IN, 50) + [entry(STRIP, 0, 70)] + coin_run(lambda t: 0, 90, 140))
@@ -629,17 +659,32 @@ def build_groups():
     add(502, "traffic", "slow-car slalom",
         [entry(TRAFFIC[2], -6, 40), entry(TRAFFIC[4], 6, 120), entry(TRAFFIC[0], 0, 200),
          entry(COIN, 0, 220)])
+    add(503, "traffic", "a van and a bus side by side",
+        [entry(TRAFFIC[5], -9, 60), entry(TRAFFIC[6], 9, 60)] + coin_run(lambda t: 0, 40, 120))
+    add(504, "traffic", "town traffic in three lanes",
+        [entry(TRAFFIC[7], 0, 40), entry(TRAFFIC[8], -12, 110), entry(TRAFFIC[3], 12, 160)]
+        + coin_run(lambda t: -6, 40, 90) + coin_run(lambda t: 6, 120, 180))
+
+    # Shown only where the level's in-race gift offer may open, and only the first of a race.
+    add(GIFT_GROUP, "gift", "a gift pack in the middle with coins round it, then item boxes",
+        coin_run(lambda t: -6, LEAD_IN, 60) + [entry(GIFT, 0, 80)] + coin_run(lambda t: 6, 100, 140)
+        + [box(x, 170) for x in BOX_ROW])
+    # Shown only while the exchange activity runs.
+    add(EGG_GROUP, "coins", "a colour egg among three coin lines",
+        coin_run(lambda t: -12, LEAD_IN, 100) + [entry(EGG, 0, 60)]
+        + coin_run(lambda t: 12, LEAD_IN, 100))
 
     # First race: steer left, steer right, then take a box and use its item. The markers
     # should reach across the whole road so that the player cannot miss them.
     add(900, "tutorial", "first race lessons",
         [entry(GUIDE, 0, 120, f"0&{GUIDE_LEFT}")] + coin_run(lambda t: -12, 160, 220)
         + [entry(GUIDE, 0, 300, f"0&{GUIDE_RIGHT}")] + coin_run(lambda t: 12, 340, 400)
-        + [entry(BOX, x, 460, "0&0") for x in LANES]
+        + [box(x, 460) for x in BOX_ROW] + [box(x, 490) for x in EDGE_ROW]
         + [entry(GUIDE, 0, 540, f"0&{GUIDE_USE_ITEM}"), entry(COIN, 0, 600)])
     # Second race: fire fly bombs, then speed up.
     add(901, "tutorial", "second race lessons",
-        [entry(GUIDE, 0, 150, f"0&{GUIDE_FLY_BOMB}")] + coin_run(lambda t: 0, 200, 300)
+        [box(x, 80) for x in BOX_ROW]
+        + [entry(GUIDE, 0, 150, f"0&{GUIDE_FLY_BOMB}")] + coin_run(lambda t: 0, 200, 300)
         + [entry(GUIDE, 0, 400, f"0&{GUIDE_SPEED_UP}")] + coin_run(lambda t: 0, 440, 500))
 
     # Placed ahead of the player whenever a speed-up, fly bomb or robot form starts.
@@ -653,8 +698,10 @@ def build_groups():
         if group.parsed()[0][2] < LEAD_IN and group.id != INSERT_GROUP:
             raise ValueError(f"ItemGroupData {group.id}: leave {LEAD_IN} units before the "
                              "first item")
-        if any(abs(x) > 15 for _, x, _ in group.parsed()):
-            raise ValueError(f"ItemGroupData {group.id}: keep items within 15 of the middle")
+        # Cars drive between -18 and 18; only item boxes go out to the edges.
+        if any(abs(x) > (18 if name == BOX else 15) for name, x, _ in group.parsed()):
+            raise ValueError(f"ItemGroupData {group.id}: keep items within 15 of the middle "
+                             "(item boxes within 18)")
         by_id[group.id] = group
     return by_id
 
@@ -826,18 +873,21 @@ def plan_missions(level):
 def plan_content(level, groups):
     rng = random.Random(7000 + level.number)
     first = {1: 900, 2: 901}.get(level.number, START_GROUP)
-    content = [first]
-    total = groups[first].length
+    # The gift pack comes round once a lap; only the first one of a race is ever shown.
+    content = [first, GIFT_GROUP]
+    total = groups[first].length + groups[GIFT_GROUP].length
     coin_groups = [g for g in sorted(groups) if groups[g].kind == "coins"]
     # Zig-zags and arcs ask for more steering; they come more often later on.
     coin_weights = [1.0 + (1.5 * progress(level.number) if groups[g].id in (110, 111, 120, 121)
                            else 0.0) for g in coin_groups]
-    families = {kind: [g for g in sorted(groups) if groups[g].kind == kind]
+    families = {kind: [g for g in sorted(groups) if groups[g].kind == kind and g != START_GROUP]
                 for kind in ("boxes", "strips", "traffic")}
     forced = wanted_features(level)
     rng.shuffle(forced)
-    feature_kinds = ["boxes", "strips", "spacer"] + (["traffic"] if level.number >= 9 else [])
-    feature_weights = [3, 2, 1] + ([2] if level.number >= 9 else [])
+    # Slow cars join from level 5, and more often from level 9 (when knocking them out becomes
+    # a mission).
+    feature_kinds = ["boxes", "strips", "spacer"] + (["traffic"] if level.number >= 5 else [])
+    feature_weights = [3, 2, 1] + ([2 if level.number >= 9 else 1] if level.number >= 5 else [])
     target = level.road.length
     while True:
         coin = rng.choices(coin_groups, coin_weights)[0]
@@ -989,8 +1039,8 @@ def level_table(levels):
 # ---------------------------------------------------------------------------------------------
 
 ENDLESS_ROADS = (1, 3, 5, 6)
-ENDLESS_GROUPS = [START_GROUP, 100, 200, 110, 300, 501, 120, 201, 104, 302, 130, 502, 111,
-                  202, 121, 301, 105, 500, 131, 200, 113, 300]
+ENDLESS_GROUPS = [START_GROUP, 100, 200, 110, 300, 501, 120, 203, 104, 302, 130, 503, 111,
+                  202, 610, 301, 105, 500, 131, 204, 113, 300, 121, 504, 102, 112, 502]
 ENDLESS_REWARD_DISTANCE = (500, 1000, 2000, 3500, 5000, 8000, 12000)
 ENDLESS_REWARD_JEWELS = (1, 2, 3, 5, 8, 12, 20)
 
@@ -1253,9 +1303,12 @@ def item_table(groups):
     """The road item templates the item groups use, with the effect row each one carries."""
     table = Table("ItemData", ["Name", "PrefabName", "PropConfigId", "Desc"])
     rows = [("Coin", COIN, COIN_ROW, "A coin"),
-            ("Item box", BOX, 0, "Gives a random item and comes back 3 seconds later"),
+            ("Big coin", BIG_COIN, COIN_ROW, "A coin with a louder chime"),
+            ("Item box", BOX, 0, "Gives an item (its own kind or a random one); back 3 seconds later"),
             ("Speed strip", STRIP, PROP_TYPES["SpeedAdd"], "A short speed boost"),
-            ("Tutorial marker", GUIDE, 0, "Pauses the first races to show a lesson")]
+            ("Tutorial marker", GUIDE, 0, "Pauses the first races to show a lesson"),
+            ("Gift pack", GIFT, 0, "Opens the in-race gift offer"),
+            ("Colour egg", EGG, 0, "An egg of the exchange activity")]
     rows += [(f"Slow car {i + 1}", name, TRAFFIC_CAR_ROW, "Knock it out for a coin")
              for i, name in enumerate(TRAFFIC)]
     used = {name for group in groups.values() for name, _, _ in group.parsed()}

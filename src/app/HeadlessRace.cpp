@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "audio/AudioManger.h"
+#include "data/DataAdapters.h"
 #include "data/EnumTable.h"
 #include "data/GameLevelData.h"
 #include "data/ModelData.h"
@@ -9,6 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "items/ItemAudio.h"
+#include "items/ItemRaceScene.h"
 #include "items/PropControl.h"
 #include "race/CarManager.h"
 #include "race/CarMove.h"
@@ -52,6 +55,7 @@ void ConfigureRaceScene(bool autopilot) {
     options.addItemHandler = [](engine::GameObject& car) -> PropControlBase* {
         return car.AddComponent<PropControl>();
     };
+    options.addItemSpawner = [](engine::GameObject& spawner) { ItemRaceScene::Build(spawner); };
 }
 
 bool RunRaceToEndScreen(engine::Engine& engine, long long frameCap) {
@@ -74,6 +78,30 @@ static_assert(static_cast<int>(RaceAudio::Sound::CarCrashFly) == static_cast<int
 static_assert(static_cast<int>(RaceAudio::Sound::Drifting) == static_cast<int>(AudioManger::SoundName::Drifting));
 static_assert(static_cast<int>(RaceAudio::Sound::Stun) == static_cast<int>(AudioManger::SoundName::Stun));
 static_assert(static_cast<int>(RaceAudio::Sound::LastLap) == static_cast<int>(AudioManger::SoundName::LastLap));
+// So do the items.
+#define RACER_SAME_SOUND(name) \
+    static_assert(static_cast<int>(ItemAudio::Sound::name) == static_cast<int>(AudioManger::SoundName::name))
+RACER_SAME_SOUND(Get);
+RACER_SAME_SOUND(GetCoin);
+RACER_SAME_SOUND(GetScore);
+RACER_SAME_SOUND(Bang);
+RACER_SAME_SOUND(Shield);
+RACER_SAME_SOUND(ShieldBroken);
+RACER_SAME_SOUND(Bomb);
+RACER_SAME_SOUND(Shooting);
+RACER_SAME_SOUND(MissileExplode);
+RACER_SAME_SOUND(SpeedUp);
+RACER_SAME_SOUND(CuttleFish);
+RACER_SAME_SOUND(FireBall);
+RACER_SAME_SOUND(Mushroom);
+RACER_SAME_SOUND(BananaSlip);
+RACER_SAME_SOUND(ShellShoot);
+RACER_SAME_SOUND(ShellHit);
+RACER_SAME_SOUND(ShapeShift);
+RACER_SAME_SOUND(CarCrashFly);
+RACER_SAME_SOUND(Lighting);
+RACER_SAME_SOUND(Drifting);
+#undef RACER_SAME_SOUND
 
 void ConnectRaceSounds() {
     const auto name = [](RaceAudio::Sound sound) { return static_cast<AudioManger::SoundName>(sound); };
@@ -89,6 +117,10 @@ void ConnectRaceSounds() {
             AudioManger::Instance().UnPauseMusic();
             AudioManger::Instance().UnPauseSound();
         },
+    });
+    ItemAudio::SetOutput({
+        [](ItemAudio::Sound sound) { AudioManger::Instance().PlaySound(static_cast<AudioManger::SoundName>(sound)); },
+        [](const std::string& name) { AudioManger::Instance().PlaySoundByName(name); },
     });
 }
 
@@ -108,9 +140,38 @@ std::string HeadlessRaceResult(bool endless) {
     line["crashes"] = data != nullptr ? data->crashCount() : 0;
     nlohmann::ordered_json cars = nlohmann::ordered_json::array();
     if (roster != nullptr) {
-        for (const CarMove* car : roster->carMoveList) {
-            cars.push_back({{"id", car->carId}, {"distance", Rounded(car->moveLen, 10.0)}});
+        for (size_t i = 0; i < roster->carMoveList.size(); ++i) {
+            const CarMove* car = roster->carMoveList[i];
+            nlohmann::ordered_json entry{{"id", car->carId}, {"distance", Rounded(car->moveLen, 10.0)}};
+            // What the car did with items: handed to it, used, hits its items landed and took,
+            // traffic cars its weapons blew away.
+            const PropControlBase* handler = i < roster->propConList.size() ? roster->propConList[i] : nullptr;
+            const auto* items = dynamic_cast<const PropControl*>(handler);
+            if (items != nullptr) {
+                entry["itemsPickedUp"] = items->pickedUpCount;
+                entry["itemsUsed"] = items->usedCount;
+                entry["hitsGiven"] = items->hitGivenCount;
+                entry["hitsTaken"] = items->hitTakenCount;
+                entry["trafficDestroyed"] = items->trafficDestroyedCount;
+            }
+            cars.push_back(entry);
         }
+    }
+    // The player's part of the race as the race's own counters keep it (the missions read these):
+    // items used, hits taken, traffic cars knocked out by the car and by its weapons.
+    const auto* playerItems = roster != nullptr && !roster->propConList.empty()
+                                  ? dynamic_cast<const PropControl*>(roster->propConList.front())
+                                  : nullptr;
+    if (playerItems != nullptr && data != nullptr) {
+        line["player"] = {
+            {"itemsPickedUp", playerItems->pickedUpCount},
+            {"itemsUsed", data->itemUseCount()},
+            {"hitsGiven", playerItems->hitGivenCount},
+            {"hitsTaken", data->beHitCount()},
+            {"trafficDestroyed", data->crashCarCount() + playerItems->trafficDestroyedCount},
+            {"speedUps", data->speeedUpCount()},
+            {"eggs", data->curEggCount},
+        };
     }
     line["cars"] = cars;
     return line.dump();
@@ -123,6 +184,9 @@ int RunHeadlessRace(const LaunchOptions& options) {
                   << levels << "\n";
         return 2;
     }
+    // The tables answer the in-race gift questions from the save document and the gift
+    // configuration, as in a game run.
+    DataAdapters::Install();
     PlayerData& player = PlayerData::Instance();
     if (options.character != 0) {
         if (!IsCharacter(options.character)) {

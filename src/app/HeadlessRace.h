@@ -1,6 +1,7 @@
 // One race without a window: `racer --headless --race --level N [--endless] [--character ID]
 // [--seed S] [--autopilot]` sets the player's data for the race, runs the race scene until its end
-// screen is reached and prints the result as one JSON line.
+// screen is reached and prints the result as one JSON line: the race, the player's part of it and,
+// per car, its distance and what it did with items.
 #pragma once
 
 #include "app/LaunchOptions.h"
@@ -11,10 +12,11 @@ namespace engine {
 class Engine;
 }
 
-// Gives the race scene the item layer's handler on every car, and the autopilot when asked.
+// Gives the race scene the item layer: the item handler on every car, the road item spawner and
+// the item services; and the autopilot (which also uses the player's items) when asked.
 void ConfigureRaceScene(bool autopilot);
 
-// Sends the race's sounds and pauses to the game's sound manager (a windowed game; the headless
+// Sends the race's and the items' sounds and pauses to the game's sound manager (a windowed game; the headless
 // race stays silent).
 void ConnectRaceSounds();
 

@@ -80,7 +80,11 @@ void RaceScene::Build() {
     roster->opponentCarTrans = slots;
     managers->AddComponent<TimeManager>();
     engine::GameObject* spawner = engine::GameObject::Create("PropManager", &managers->transform());
-    spawner->AddComponent<TrafficStandIn>();
+    if (options().addItemSpawner) {
+        options().addItemSpawner(*spawner);
+    } else {
+        spawner->AddComponent<TrafficStandIn>();
+    }
     controller->itemSpawner = spawner;
 
     engine::GameObject::Create("MainCamera")->AddComponent<CarCameraFollow>();

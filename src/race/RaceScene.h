@@ -24,6 +24,9 @@ public:
         // Gives a car object its item handler; the item layer's handler in the game, a plain one
         // (no items) when unset.
         std::function<PropControlBase*(engine::GameObject& car)> addItemHandler;
+        // Puts the road item spawner on the scene's "PropManager" object and adds the rest of the
+        // item layer; the traffic stand-in streams the traffic cars alone when unset.
+        std::function<void(engine::GameObject& spawner)> addItemSpawner;
     };
 
     // What the next builds of the scene use.

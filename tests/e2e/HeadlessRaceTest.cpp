@@ -59,6 +59,22 @@ void ExpectResultLine(const nlohmann::json& result, const std::string& context) 
     }
 }
 
+// Items are in play: every car picked items up and used them, and the player's part of the race
+// is reported as the race counted it.
+void ExpectEveryCarUsedItems(const nlohmann::json& result, const std::string& context) {
+    for (const auto& car : result["cars"]) {
+        EXPECT_GE(car.value("itemsUsed", 0), 1) << context << ": car " << car.value("id", 0);
+        EXPECT_GE(car.value("itemsPickedUp", 0), car.value("itemsUsed", 0)) << context;
+        for (const char* field : {"hitsGiven", "hitsTaken", "trafficDestroyed"}) {
+            EXPECT_TRUE(car.contains(field)) << context << ": " << field;
+        }
+    }
+    const auto& player = result["player"];
+    ASSERT_TRUE(player.is_object()) << context;
+    EXPECT_EQ(player.value("itemsUsed", -1), result["cars"][0].value("itemsUsed", -2)) << context;
+    EXPECT_GE(player.value("trafficDestroyed", -1), result["cars"][0].value("trafficDestroyed", 0)) << context;
+}
+
 struct LevelRange {
     int first;
     int last;
@@ -82,6 +98,7 @@ TEST_P(ShippedLevels, EveryLevelReachesItsEndScreenWithAResultLine) {
         const std::string model = result.value("model", "");
         EXPECT_TRUE(models.contains(model)) << context << ": " << model;
         wins[model] += result.value("win", false) ? 1 : 0;
+        ExpectEveryCarUsedItems(result, context + ": " + run.output);
     }
     // The first levels hold every rule, and the autopilot with the starting hero wins each of them
     // at least once there.
@@ -105,6 +122,7 @@ TEST(HeadlessRace, TheEndlessModeEndsWhenALapsTimeRunsOut) {
     EXPECT_EQ(result.value("model", ""), "WuJing");
     EXPECT_FALSE(result.value("win", true));
     EXPECT_GE(result.value("laps", 0), 1);
+    ExpectEveryCarUsedItems(result, run.output);
 }
 
 TEST(HeadlessRace, TheSameSeedPrintsTheSameLine) {

@@ -1,0 +1,3 @@
+#include "items/ItemScreens.h"
+
+ItemScreens* ItemScreens::Instance = nullptr;

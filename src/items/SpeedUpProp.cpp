@@ -1,0 +1,9 @@
+#include "items/SpeedUpProp.h"
+
+#include "items/PropControl.h"
+
+void SpeedUpProp::GetItem(PropControl* propCon) {
+    if (propCon != nullptr) {
+        propCon->StartSpeedAdd(kBoostSeconds);
+    }
+}
