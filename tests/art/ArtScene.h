@@ -15,12 +15,22 @@
 #include <memory>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 class ArtScene : public ::testing::Test {
 protected:
     static constexpr int kWidth = 960;
     static constexpr int kHeight = 540;
 
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa and the window system keep allocations of their own until the process ends; the
+        // headless art tests cover the game's own memory.
+        __lsan_disable();
+        leakCheckPaused_ = true;
+#endif
         engine::RenderSettings::Reset();
         engine::WindowOptions options;
         options.title = "art preview";
@@ -38,6 +48,11 @@ protected:
     void TearDown() override {
         engine_.world().DestroyAll();
         engine::RenderSettings::Reset();
+#if defined(__SANITIZE_ADDRESS__)
+        if (leakCheckPaused_) {
+            __lsan_enable();
+        }
+#endif
     }
 
     engine::Camera* MakeCamera(const glm::vec3& position, const glm::vec3& lookAt, float fov = 50.0f) {
@@ -68,4 +83,5 @@ protected:
     engine::Engine engine_;
     engine::Window window_;
     std::unique_ptr<engine::ForwardRenderer> renderer_;
+    bool leakCheckPaused_ = false;
 };
