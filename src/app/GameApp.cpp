@@ -1,6 +1,10 @@
 #include "app/GameApp.h"
 
+#include "app/FrameInFlightLimit.h"
 #include "app/HeadlessRace.h"
+#include "app/RacePresentation.h"
+#include "app/RaceSelection.h"
+#include "art/GameArt.h"
 #include "audio/AudioManger.h"
 
 #include "data/DataAdapters.h"
@@ -23,7 +27,12 @@
 #include <filesystem>
 #include <iostream>
 
-void GameApp::RegisterScenes() { engine::SceneManager::Register(RaceScene::kName, [] { RaceScene::Build(); }); }
+void GameApp::RegisterScenes() {
+    engine::SceneManager::Register(RaceScene::kName, [] {
+        RaceScene::Build();
+        RacePresentation::Dress();
+    });
+}
 
 bool GameApp::SetUpServices(const LaunchOptions& options) {
     engine::Log::SetEnabled(options.log);
@@ -62,6 +71,8 @@ int GameApp::RunWindowed(engine::Engine& engine, const LaunchOptions& options) {
     engine::Window window;
     engine::WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
     if (!window.Open(windowOptions)) {
         std::cerr << "racer: " << window.error() << "\n";
         return 1;
@@ -71,20 +82,24 @@ int GameApp::RunWindowed(engine::Engine& engine, const LaunchOptions& options) {
         std::cerr << "racer: " << renderer.error() << "\n";
         return 1;
     }
+    FrameInFlightLimit frameLimit(renderer);
     engine.AddSystem(window);
+    engine.AddSystem(frameLimit);
     engine.AddSystem(renderer);
     engine::FramePacer pacer(engine);
     int exitCode = 0;
     if (options.screenshot.empty()) {
         pacer.Run(options.frames);
     } else {
+        // Steady frames, as fast as they draw: the same seed gives the same picture.
         const int frames = std::max(options.frames, 1);
-        // Run(0) would run until the game quits.
-        if (frames > 1) {
-            pacer.Run(frames - 1);
+        for (int frame = 1; frame < frames && !engine.quitRequested(); ++frame) {
+            engine.Tick(engine.fixedFrameSeconds());
         }
         renderer.RequestScreenshot(options.screenshot);
-        pacer.Run(1);
+        if (!engine.quitRequested()) {
+            engine.Tick(engine.fixedFrameSeconds());
+        }
         if (!renderer.lastScreenshot()) {
             std::cerr << "racer: the game quit before frame " << frames << ", so no screenshot was written\n";
             exitCode = 1;
@@ -94,6 +109,7 @@ int GameApp::RunWindowed(engine::Engine& engine, const LaunchOptions& options) {
         }
     }
     engine.RemoveSystem(renderer);
+    engine.RemoveSystem(frameLimit);
     engine.RemoveSystem(window);
     return exitCode;
 }
@@ -112,6 +128,16 @@ int GameApp::Run(const LaunchOptions& options) {
     // its default) here, before anything reads it.
     DataAdapters::Install();
     PlayerData::Instance();
+    if (!options.headless) {
+        // A window shows the race of the command line's level, drawn with the game's art, and
+        // the player drives it unless the autopilot does.
+        if (const std::string problem = RaceSelection::Apply(options); !problem.empty()) {
+            std::cerr << "racer: " << problem << "\n";
+            return 2;
+        }
+        GameArt::RegisterTemplates();
+        RacePresentation::options().keyboard = !options.autopilot;
+    }
 
     // Declared before the engine so it outlives its registration; headless opens no sound device.
     engine::AudioSystem audio(options.headless ? engine::AudioMode::Headless : engine::AudioMode::Device);

@@ -21,11 +21,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--fps", options.fps, "Target frame rate")->check(CLI::Range(1, 240))->capture_default_str();
     app.add_flag("--check-data", options.checkData, "Check every shipped table and report what is broken");
     app.add_option("--screenshot", options.screenshot,
-                   "Write the last frame of --frames N (the first without it) to this PNG file")
+                   "Write the last frame of --frames N (the first without it) to this PNG file; the frames "
+                   "then run at the steady --fps step, so a seed gives the same picture every time")
         ->excludes(headless);
     app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen")->excludes(headless);
+    app.add_option("--width", options.width, "Width of the window in pixels")
+        ->check(CLI::Range(64, 7680))
+        ->capture_default_str()
+        ->excludes(headless);
+    app.add_option("--height", options.height, "Height of the window in pixels")
+        ->check(CLI::Range(64, 4320))
+        ->capture_default_str()
+        ->excludes(headless);
     app.add_flag("--race", options.race, "Run one race headless and print its result as one JSON line");
-    app.add_option("--level", options.level, "Level to race (1 to 40)")->check(CLI::PositiveNumber);
+    app.add_option("--level", options.level, "Level to race (1 to 40); a windowed game starts straight into it")
+        ->check(CLI::PositiveNumber);
     app.add_option("--character", options.character, "Character id of the player's hero (type x 100 + level)")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--endless", options.endless, "Race the endless mode instead of a level");

@@ -18,7 +18,11 @@ struct LaunchOptions {
     // Where to write a PNG of the last frame (after --frames N); empty for none. Needs the window.
     std::string screenshot;
     bool fullscreen = false;
-    // One race, then exit: --race with --level N (or --endless), optional --character ID.
+    // The window's size in pixels (the picture adapts to any size).
+    int width = 800;
+    int height = 480;
+    // One race, then exit: --race with --level N (or --endless), optional --character ID. A windowed
+    // run starts straight into that race too.
     bool race = false;
     int level = 1;
     int character = 0;

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,8 +59,8 @@ engine::Mesh ArtShapes::Arc(float radius, float tubeRadius, float startDegrees, 
                             int segments, int sides) {
     engine::Mesh mesh("Arc");
     MeshWriter writer(mesh);
-    const int n = std::max(segments, 2);
-    const int m = std::max(sides, 3);
+    const int n = std::max(Fewer(segments, 6), 2);
+    const int m = std::max(Fewer(sides, 3), 3);
     const float a0 = glm::radians(startDegrees);
     const float a1 = glm::radians(endDegrees);
     for (int i = 0; i <= n; ++i) {
@@ -134,16 +135,16 @@ engine::Mesh ArtShapes::QuestionMark(float height, const glm::vec4& color) {
     // The arc lies round y; turned about x it stands in the x-y plane with 90 degrees at the top.
     engine::Mesh hook = Arc(0.42f * s, 0.5f * bar, -90.0f, 165.0f, color, 14, 6);
     engine::MeshBuilder::Append(mesh, hook, ModelKit::Place({0.0f, 0.45f * s, 0.0f}, {-90.0f, 0.0f, 0.0f}));
-    engine::MeshBuilder::Append(mesh, engine::MeshBuilder::Capsule(0.5f * bar, 0.42f * s, color, 8, 4),
+    engine::MeshBuilder::Append(mesh, Capsule(0.5f * bar, 0.42f * s, color, 8, 4),
                                 ModelKit::Place({0.0f, -0.15f * s, 0.0f}));
-    engine::MeshBuilder::Append(mesh, engine::MeshBuilder::Sphere(0.62f * bar, color, 10, 6),
+    engine::MeshBuilder::Append(mesh, Sphere(0.62f * bar, color, 10, 6),
                                 ModelKit::Place({0.0f, -0.72f * s, 0.0f}));
     return mesh;
 }
 
 engine::Mesh ArtShapes::Blob(const glm::vec3& size, const glm::vec4& color, int segments, int rings) {
     engine::Mesh mesh("Blob");
-    engine::MeshBuilder::Append(mesh, engine::MeshBuilder::Sphere(0.5f, color, segments, rings),
+    engine::MeshBuilder::Append(mesh, engine::MeshBuilder::Sphere(0.5f, color, Fewer(segments, 6), Fewer(rings, 3)),
                                 ModelKit::Place(glm::vec3(0.0f), glm::vec3(0.0f), size));
     return mesh;
 }
@@ -192,8 +193,8 @@ engine::Mesh ArtShapes::Dome(float radius, float maxPolarDegrees, const glm::vec
                              bool inside) {
     engine::Mesh mesh("Dome");
     MeshWriter writer(mesh);
-    const int n = std::max(segments, 3);
-    const int m = std::max(rings, 1);
+    const int n = std::max(Fewer(segments, 6), 3);
+    const int m = std::max(Fewer(rings, 2), 1);
     const float maxPolar = glm::radians(maxPolarDegrees);
     for (const float side : {1.0f, -1.0f}) {
         if (side < 0.0f && !inside) {
@@ -215,6 +216,89 @@ engine::Mesh ArtShapes::Dome(float radius, float maxPolarDegrees, const glm::vec
                 const auto a = first + static_cast<uint32_t>(j * (n + 1) + i);
                 const auto b = a + static_cast<uint32_t>(n + 1);
                 writer.Quad(a, a + 1, b + 1, b);
+            }
+        }
+    }
+    writer.Finish();
+    return mesh;
+}
+
+engine::Mesh ArtShapes::Sphere(float radius, const glm::vec4& color, int segments, int rings) {
+    return engine::MeshBuilder::Sphere(radius, color, Fewer(segments, 6), Fewer(rings, 3));
+}
+
+engine::Mesh ArtShapes::Frustum(float bottomRadius, float topRadius, float height, const glm::vec4& color, int segments,
+                                bool capped) {
+    return engine::MeshBuilder::Frustum(bottomRadius, topRadius, height, color, Fewer(segments, 6), capped);
+}
+
+engine::Mesh ArtShapes::Capsule(float radius, float height, const glm::vec4& color, int segments, int rings) {
+    return engine::MeshBuilder::Capsule(radius, height, color, Fewer(segments, 6), Fewer(rings, 2));
+}
+
+engine::Mesh ArtShapes::Wheel(float radius, float width, const glm::vec4& tyreColor, const glm::vec4& hubColor,
+                              int segments) {
+    return engine::MeshBuilder::Wheel(radius, width, tyreColor, hubColor, Fewer(segments, 8));
+}
+
+engine::Mesh ArtShapes::RoundedBox(const glm::vec3& size, float radius, const glm::vec4& color) {
+    const glm::vec3 h = 0.5f * size;
+    const float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    if (r <= 1e-5f) {
+        return engine::MeshBuilder::Box(size, color);
+    }
+    engine::Mesh mesh("RoundedBox");
+    MeshWriter writer(mesh);
+    const glm::vec3 inner = h - glm::vec3(r);
+    // Four corners per face, on the face's plane within its rim; face f = axis * 2 + (sign > 0).
+    uint32_t corner[6][2][2];
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int s = 0; s < 2; ++s) {
+            const int u = (axis + 1) % 3;
+            const int v = (axis + 2) % 3;
+            glm::vec3 normal(0.0f);
+            normal[axis] = s == 0 ? -1.0f : 1.0f;
+            for (int i = 0; i < 2; ++i) {
+                for (int j = 0; j < 2; ++j) {
+                    glm::vec3 p(0.0f);
+                    p[axis] = normal[axis] * h[axis];
+                    p[u] = (i == 0 ? -1.0f : 1.0f) * inner[u];
+                    p[v] = (j == 0 ? -1.0f : 1.0f) * inner[v];
+                    corner[axis * 2 + s][i][j] = writer.Vertex(p, normal, color);
+                }
+            }
+            const auto& c = corner[axis * 2 + s];
+            writer.Quad(c[0][0], c[1][0], c[1][1], c[0][1]);
+        }
+    }
+    // The corner of face (axis, s) nearest the point with the given signs on the other axes.
+    const auto at = [&](int axis, int s, const int signs[3]) {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        return corner[axis * 2 + s][signs[u]][signs[v]];
+    };
+    // Bevels along each edge join the two faces that meet there.
+    for (int a = 0; a < 3; ++a) {
+        const int b = (a + 1) % 3;
+        const int w = (a + 2) % 3;
+        for (int sa = 0; sa < 2; ++sa) {
+            for (int sb = 0; sb < 2; ++sb) {
+                int low[3];
+                int high[3];
+                low[a] = high[a] = sa;
+                low[b] = high[b] = sb;
+                low[w] = 0;
+                high[w] = 1;
+                writer.Quad(at(a, sa, low), at(a, sa, high), at(b, sb, high), at(b, sb, low));
+            }
+        }
+    }
+    // A triangle in each corner joins its three faces.
+    for (int x = 0; x < 2; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            for (int z = 0; z < 2; ++z) {
+                const int signs[3] = {x, y, z};
+                writer.Triangle(at(0, x, signs), at(1, y, signs), at(2, z, signs));
             }
         }
     }

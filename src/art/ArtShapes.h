@@ -6,8 +6,33 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
+
 class ArtShapes {
 public:
+    // The art's curved shapes are built with about 60% of the segments asked for (never fewer than
+    // minimum): a software-rendered frame pays for every triangle, and the flat faces suit the
+    // game's look.
+    static int Fewer(int count, int minimum) { return count <= minimum ? count : std::max(minimum, (count * 3 + 2) / 5); }
+
+    // The engine's round shapes with Fewer segments and rings.
+    static engine::Mesh Sphere(float radius, const glm::vec4& color, int segments = 12, int rings = 6);
+    static engine::Mesh Frustum(float bottomRadius, float topRadius, float height, const glm::vec4& color,
+                                int segments = 12, bool capped = true);
+    static engine::Mesh Cylinder(float radius, float height, const glm::vec4& color, int segments = 12,
+                                 bool capped = true) {
+        return Frustum(radius, radius, height, color, segments, capped);
+    }
+    static engine::Mesh Cone(float radius, float height, const glm::vec4& color, int segments = 12) {
+        return Frustum(radius, 0.0f, height, color, segments, true);
+    }
+    static engine::Mesh Capsule(float radius, float height, const glm::vec4& color, int segments = 10, int rings = 4);
+    static engine::Mesh Wheel(float radius, float width, const glm::vec4& tyreColor, const glm::vec4& hubColor,
+                              int segments = 12);
+    // A box with bevelled edges and corners whose normals bend from face to face, so it shades
+    // as if rounded: 44 triangles, where the engine's RoundedBox takes 108.
+    static engine::Mesh RoundedBox(const glm::vec3& size, float radius, const glm::vec4& color);
+
     // A five-pointed star lying in the x-y plane, thick along z, points up.
     static engine::Mesh Star(float outerRadius, float innerRadius, float thickness, const glm::vec4& color,
                              int points = 5);

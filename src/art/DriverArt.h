@@ -8,6 +8,9 @@
 #pragma once
 
 #include "art/HeroStyle.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
 
 namespace engine {
 class GameObject;
@@ -21,9 +24,13 @@ public:
     static constexpr const char* kHead = "DriverHead";
     static constexpr const char* kArmLeft = "DriverArmL";
     static constexpr const char* kArmRight = "DriverArmR";
+    // The part drawing the head.
+    static constexpr const char* kFace = "DriverFace";
 
     // Where the hands rest, from the seat: the car puts its steering wheel there.
     static glm::vec3 HandsFromSeat();
 
     static engine::GameObject* Build(engine::Transform& parent, const HeroStyle& style);
+    // The head with its hat or hair but no face, for a driver seen from down the road.
+    static std::shared_ptr<engine::Mesh> PlainHead(const HeroStyle& style);
 };

@@ -1,5 +1,6 @@
 #include "art/GameArt.h"
 
+#include "art/DistanceDetail.h"
 #include "art/HeroCarArt.h"
 #include "art/ItemArt.h"
 #include "art/ParticleArt.h"
@@ -109,6 +110,8 @@ engine::GameObject* BuildScenery(const std::string& name) {
 
 using Look = std::function<void(engine::GameObject&)>;
 
+constexpr float kTrafficHideFrom = 380.0f;
+
 const std::map<std::string, Look, std::less<>>& Looks() {
     static const std::map<std::string, Look, std::less<>> looks = [] {
         std::map<std::string, Look, std::less<>> map = {
@@ -185,6 +188,11 @@ void GameArt::RegisterVisuals() {
         engine::Templates::Register(std::string(kVisualPrefix) + name, [name = name, look = look] {
             engine::GameObject* root = engine::GameObject::Create(name + "Look");
             look(*root);
+            // Far down the road the look is not drawn; traffic cars, being big, show further.
+            DistanceDetail& detail = DistanceDetail::On(*root);
+            if (name.rfind("Normal", 0) == 0) {
+                detail.hideFrom = kTrafficHideFrom;
+            }
             return root;
         });
     }

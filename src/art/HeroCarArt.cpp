@@ -4,6 +4,7 @@
 #include "art/ArtMaterials.h"
 #include "art/ArtShapes.h"
 #include "art/DriverAnimation.h"
+#include "art/DistanceDetail.h"
 #include "art/DriverArt.h"
 #include "art/GroundShadow.h"
 #include "art/HeroStyle.h"
@@ -14,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "race/AnimatorManager.h"
+#include "race/AnimatorStateCallBack.h"
 #include "race/PlayerWheelsRotation.h"
 
 using engine::Mesh;
@@ -27,6 +29,10 @@ const glm::vec4 kLamp = ArtColor::Hex(0xFFF6B0);
 const glm::vec4 kTail = ArtColor::Hex(0xFF2448);
 const glm::vec4 kSeat = ArtColor::Hex(0x3A3550);
 
+// The chase camera sits about 12 behind the player's car; rivals beyond this are plain.
+constexpr float kPlainFrom = 30.0f;
+constexpr float kNeverHidden = 1e9f;
+
 struct WheelPlace {
     float x;
     float z;
@@ -35,10 +41,19 @@ struct WheelPlace {
 // Builds the body of one hero; the driver's seat and wheel places come from the style.
 class BodyBuilder {
 public:
-    explicit BodyBuilder(const HeroStyle& style) : s(style), mesh("CarBody") {}
+    BodyBuilder(const HeroStyle& style, bool plainBody) : s(style), plain(plainBody), mesh("CarBody") {}
 
     const HeroStyle& s;
+    // Without the small parts (lamps, badges, exhausts, the seat and the steering wheel): the
+    // body as it reads from down the road.
+    const bool plain;
     Mesh mesh;
+
+    void Detail(const Mesh& part, const glm::vec3& at, const glm::vec3& euler = glm::vec3(0.0f)) {
+        if (!plain) {
+            ModelKit::Add(mesh, part, at, euler);
+        }
+    }
 
     void Box(const glm::vec3& size, float radius, const glm::vec4& color, const glm::vec3& at,
              const glm::vec3& euler = glm::vec3(0.0f)) {
@@ -47,7 +62,7 @@ public:
             ModelKit::Add(mesh, MeshBuilder::Box(size, color), at, euler);
             return;
         }
-        ModelKit::Add(mesh, MeshBuilder::RoundedBox(size, radius, color, 1), at, euler);
+        ModelKit::Add(mesh, ArtShapes::RoundedBox(size, radius, color), at, euler);
     }
     void Blob(const glm::vec3& size, const glm::vec4& color, const glm::vec3& at, const glm::vec3& euler = glm::vec3(0.0f),
               int segments = 10, int rings = 5) {
@@ -55,29 +70,44 @@ public:
     }
     void Tube(float radius, float length, const glm::vec4& color, const glm::vec3& at, const glm::vec3& euler,
               int segments = 10) {
-        ModelKit::Add(mesh, MeshBuilder::Cylinder(radius, length, color, segments, true), at, euler);
+        ModelKit::Add(mesh, ArtShapes::Cylinder(radius, length, color, segments, true), at, euler);
     }
 
     void SteeringWheel() {
+        if (plain) {
+            return;
+        }
         const glm::vec3 hands = s.seat + DriverArt::HandsFromSeat() * s.driverScale;
         ModelKit::Add(mesh, ArtShapes::Ring(0.24f * s.driverScale, 0.045f, kSeat, 12, 4), hands + glm::vec3(0, 0.02f, 0.02f),
                       {-60.0f, 0.0f, 0.0f});
         Tube(0.04f, 0.5f, kSeat, hands + glm::vec3(0.0f, -0.12f, 0.25f), {-60.0f, 0.0f, 0.0f}, 6);
     }
     void Seat(const glm::vec3& size) {
+        if (plain) {
+            return;
+        }
         Box(size, 0.12f, kSeat, s.seat + glm::vec3(0.0f, 0.45f, -0.42f), {-10.0f, 0.0f, 0.0f});
     }
     void Headlights(float x, float y, float z, float radius) {
+        if (plain) {
+            return;
+        }
         for (const float side : {-1.0f, 1.0f}) {
             Blob({radius * 2.0f, radius * 2.0f, radius}, kLamp, {side * x, y, z});
         }
     }
     void Taillights(float x, float y, float z, const glm::vec3& size) {
+        if (plain) {
+            return;
+        }
         for (const float side : {-1.0f, 1.0f}) {
             Box(size, 0.04f, kTail, {side * x, y, z});
         }
     }
     void Exhausts(float x, float y, float z, float radius) {
+        if (plain) {
+            return;
+        }
         for (const float side : {-1.0f, 1.0f}) {
             Tube(radius, 0.5f, kMetal, {side * x, y, z}, {90.0f, 0.0f, 0.0f});
             ModelKit::Add(mesh, ArtShapes::Ring(radius, 0.04f, s.accent, 10, 4), {side * x, y, z - 0.25f},
@@ -111,7 +141,7 @@ public:
             Box({0.08f, 0.5f, 0.7f}, 0.04f, s.trim, {side * 1.15f, 1.5f, -1.75f});
         }
         Box({2.3f, 0.1f, 0.45f}, 0.04f, s.trim, {0.0f, 0.32f, 2.0f});
-        ModelKit::Add(mesh, ArtShapes::Star(0.26f, 0.11f, 0.06f, s.accent), {0.0f, 0.9f, 1.4f}, {-70.0f, 0.0f, 0.0f});
+        Detail(ArtShapes::Star(0.26f, 0.11f, 0.06f, s.accent), {0.0f, 0.9f, 1.4f}, {-70.0f, 0.0f, 0.0f});
         Headlights(0.42f, 0.62f, 2.2f, 0.12f);
         Taillights(0.42f, 0.85f, -1.86f, {0.3f, 0.14f, 0.06f});
         Exhausts(0.28f, 0.62f, -1.85f, 0.11f);
@@ -160,7 +190,7 @@ public:
         Box({1.6f, 0.3f, 1.2f}, 0.14f, ArtColor::Shade(b, 1.12f), {0.0f, 1.33f, 1.05f});
         // A knight's shield on the nose, with a gold star.
         Blob({0.9f, 1.0f, 0.22f}, s.trim, {0.0f, 1.0f, 1.72f});
-        ModelKit::Add(mesh, ArtShapes::Star(0.3f, 0.13f, 0.08f, s.accent), {0.0f, 1.02f, 1.83f});
+        Detail(ArtShapes::Star(0.3f, 0.13f, 0.08f, s.accent), {0.0f, 1.02f, 1.83f});
         // Castle battlements along the back.
         for (int i = -2; i <= 2; ++i) {
             Box({0.28f, 0.3f, 0.3f}, 0.05f, s.accent, {0.4f * static_cast<float>(i), 1.4f, -1.55f});
@@ -170,7 +200,7 @@ public:
         for (const float side : {-1.0f, 1.0f}) {
             Box({0.12f, 0.4f, 2.0f}, 0.06f, s.trim, {side * 1.06f, 1.0f, 0.0f});
             for (int k = -1; k <= 1; ++k) {
-                ModelKit::Add(mesh, MeshBuilder::Sphere(0.07f, s.accent, 8, 4),
+                Detail(ArtShapes::Sphere(0.07f, s.accent, 8, 4),
                               {side * 1.13f, 1.0f, 0.7f * static_cast<float>(k)});
             }
         }
@@ -191,7 +221,8 @@ public:
         Box({0.5f, 0.3f, 2.6f}, 0.1f, kSeat, {0.0f, s.wheelRadius + 0.1f, 0.0f});
         Box({2.1f, 0.85f, 3.2f}, 0.32f, b, {0.0f, 1.5f, 0.0f});
         Box({2.14f, 0.2f, 3.24f}, 0.08f, s.trim, {0.0f, 1.25f, 0.0f});
-        Box({1.7f, 0.4f, 0.9f}, 0.16f, ArtColor::Shade(b, 1.12f), {0.0f, 1.95f, 1.1f});
+        // The cab in the body's own green, so green is what the truck reads as.
+        Box({1.7f, 0.4f, 0.9f}, 0.16f, b, {0.0f, 1.95f, 1.1f});
         // A friendly face on the front: big round lamps and a grille smile.
         Headlights(0.55f, 1.62f, 1.62f, 0.22f);
         ModelKit::Add(mesh, ArtShapes::Arc(0.45f, 0.07f, 200.0f, 340.0f, s.trim, 10, 4), {0.0f, 1.5f, 1.62f},
@@ -201,7 +232,7 @@ public:
         ModelKit::Add(mesh, ArtShapes::Arc(0.85f, 0.09f, 0.0f, 180.0f, s.trim, 10, 4), {0.0f, 1.85f, -0.95f},
                       {-90.0f, 0.0f, 0.0f});
         for (int i = -1; i <= 1; ++i) {
-            ModelKit::Add(mesh, MeshBuilder::Sphere(0.14f, kLamp, 8, 5), {0.35f * static_cast<float>(i), 2.78f, -0.95f});
+            Detail(ArtShapes::Sphere(0.14f, kLamp, 8, 5), {0.35f * static_cast<float>(i), 2.78f, -0.95f});
         }
         Box({1.2f, 0.5f, 0.6f}, 0.08f, ArtColor::Hex(0xC98A4E), {0.0f, 2.1f, -1.3f});
         Taillights(0.7f, 1.55f, -1.62f, {0.35f, 0.2f, 0.06f});
@@ -217,7 +248,7 @@ public:
         for (const float side : {-1.0f, 1.0f}) {
             Box({1.1f, 0.1f, 1.1f}, 0.04f, s.trim, {side * 1.0f, 0.62f, -0.7f}, {0.0f, side * 25.0f, side * -8.0f});
             Box({0.08f, 0.75f, 0.7f}, 0.04f, b, {side * 0.5f, 1.15f, -1.55f}, {-25.0f, 0.0f, side * 12.0f});
-            ModelKit::Add(mesh, ArtShapes::Star(0.14f, 0.06f, 0.04f, s.accent), {side * 0.5f, 1.32f, -1.6f},
+            Detail(ArtShapes::Star(0.14f, 0.06f, 0.04f, s.accent), {side * 0.5f, 1.32f, -1.6f},
                           {0.0f, 90.0f, 0.0f});
         }
         // The jet nozzle; its glow is a part of its own.
@@ -247,8 +278,11 @@ void WheelPlaces(const HeroStyle& s, WheelPlace* out) {
     out[3] = {x, rear};
 }
 
-Mesh WheelMesh(const HeroStyle& s) {
-    Mesh wheel = MeshBuilder::Wheel(s.wheelRadius, s.wheelWidth, kTyre, s.trim, 12);
+Mesh WheelMesh(const HeroStyle& s, bool plain) {
+    Mesh wheel = ArtShapes::Wheel(s.wheelRadius, s.wheelWidth, kTyre, s.trim, plain ? 8 : 12);
+    if (plain) {
+        return wheel;
+    }
     // A star on each hub, so the spin shows.
     for (const float side : {-1.0f, 1.0f}) {
         ModelKit::Add(wheel, ArtShapes::Star(s.wheelRadius * 0.5f, s.wheelRadius * 0.2f, 0.04f, s.accent, 4),
@@ -268,8 +302,8 @@ engine::GameObject* HeroCarArt::Build(int type, const std::string& modelName) {
     // The driver first: the invincibility blink takes the model's first child as the driver.
     DriverArt::Build(root->transform(), style);
     const std::string key = "HeroCar/" + style.name;
-    auto body = MeshCache::Get(key + "/body", [&] {
-        BodyBuilder builder(style);
+    const auto bodyMesh = [&](bool plain) {
+        BodyBuilder builder(style, plain);
         switch (style.shape) {
             case HeroShape::Racer: builder.Racer(); break;
             case HeroShape::Buggy: builder.Buggy(); break;
@@ -278,13 +312,26 @@ engine::GameObject* HeroCarArt::Build(int type, const std::string& modelName) {
             case HeroShape::Wedge: builder.Wedge(); break;
         }
         return std::move(builder.mesh);
-    });
+    };
+    auto body = MeshCache::Get(key + "/body", [&] { return bodyMesh(false); });
     engine::MeshRenderer* bodyPart = ModelKit::Part(root->transform(), modelName + kBodySuffix, body);
-    auto wheel = MeshCache::Get(key + "/wheel", [&] { return WheelMesh(style); });
+    // Rivals further up the road than the chase camera is behind the player's car wear plainer meshes.
+    DistanceDetail& detail = DistanceDetail::On(*root);
+    detail.plainFrom = kPlainFrom;
+    detail.hideFrom = kNeverHidden;
+    detail.SetPlain(*bodyPart, MeshCache::Get(key + "/plainBody", [&] { return bodyMesh(true); }));
+    auto wheel = MeshCache::Get(key + "/wheel", [&] { return WheelMesh(style, false); });
+    auto plainWheel = MeshCache::Get(key + "/plainWheel", [&] { return WheelMesh(style, true); });
     for (int i = 0; i < 4; ++i) {
         engine::MeshRenderer* part = ModelKit::Part(bodyPart->transform(), kWheelNames[i], wheel,
                                                     {wheels[i].x, style.wheelRadius, wheels[i].z});
         part->gameObject().AddComponent<PlayerWheelsRotation>();
+        detail.SetPlain(*part, plainWheel);
+    }
+    if (engine::Transform* face = root->transform().FindDeep(DriverArt::kFace)) {
+        if (auto* renderer = face->gameObject().GetComponent<engine::MeshRenderer>()) {
+            detail.SetPlain(*renderer, DriverArt::PlainHead(style));
+        }
     }
     if (style.shape == HeroShape::Wedge) {
         auto flame = MeshCache::Get(key + "/jet", [] {
@@ -296,6 +343,7 @@ engine::GameObject* HeroCarArt::Build(int type, const std::string& modelName) {
     GroundShadow::Add(root->transform(), {style.width + 0.6f, style.length + 0.6f});
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetController(DriverAnimation::Controller());
+    animator->AddBehaviour<AnimatorStateCallBack>();
     root->AddComponent<AnimatorManager>();
     return root;
 }

@@ -3,6 +3,7 @@
 #include "art/ArtColor.h"
 #include "art/ArtMaterials.h"
 #include "art/ArtShapes.h"
+#include "art/DistanceDetail.h"
 #include "art/GroundShadow.h"
 #include "art/MeshCache.h"
 #include "art/ModelKit.h"
@@ -34,7 +35,7 @@ engine::GameObject* Turning(engine::GameObject& parent, float height, float degr
 Mesh CoinMesh(float radius, bool gem) {
     Mesh m("Coin");
     // Standing up, faces to the front and back.
-    ModelKit::Add(m, MeshBuilder::Cylinder(radius, 0.28f * radius, kGold, 20), glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
+    ModelKit::Add(m, ArtShapes::Cylinder(radius, 0.28f * radius, kGold, 20), glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
     ModelKit::Add(m, ArtShapes::Ring(radius * 0.95f, 0.09f * radius, kGoldLight, 24, 5), glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
     for (const float side : {-1.0f, 1.0f}) {
         if (gem) {
@@ -48,22 +49,35 @@ Mesh CoinMesh(float radius, bool gem) {
     return m;
 }
 
-}  // namespace
+// A coin down the road: the gold disc alone.
+Mesh PlainCoinMesh(float radius) {
+    Mesh m("PlainCoin");
+    ModelKit::Add(m, MeshBuilder::Cylinder(radius, 0.28f * radius, kGold, 8), glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
+    return m;
+}
 
-engine::GameObject* ItemArt::BuildCoin(engine::GameObject& parent) {
-    engine::GameObject* model = Turning(parent, 1.6f, 180.0f, 0.0f);
-    ModelKit::Part(model->transform(), "Coin", MeshCache::Get("Item/Coin", [] { return CoinMesh(1.1f, false); }),
-                   glm::vec3(0.0f), glm::vec3(0.0f), ArtMaterials::Bright());
-    GroundShadow::Add(parent.transform(), {1.6f, 1.6f});
+engine::GameObject* AddCoin(engine::GameObject& parent, const char* name, float radius, bool gem, float height,
+                            float degreesPerSecond, float bob) {
+    engine::GameObject* model = Turning(parent, height, degreesPerSecond, bob);
+    engine::MeshRenderer* coin =
+        ModelKit::Part(model->transform(), name,
+                       MeshCache::Get(std::string("Item/") + name, [radius, gem] { return CoinMesh(radius, gem); }),
+                       glm::vec3(0.0f), glm::vec3(0.0f), ArtMaterials::Bright());
+    engine::MeshRenderer* shadow = GroundShadow::Add(parent.transform(), glm::vec2(radius * 1.45f));
+    DistanceDetail& detail = DistanceDetail::On(parent);
+    detail.SetPlain(*coin, MeshCache::Get(std::string("Item/Plain") + name, [radius] { return PlainCoinMesh(radius); }));
+    detail.SetPlain(*shadow, nullptr);
     return model;
 }
 
+}  // namespace
+
+engine::GameObject* ItemArt::BuildCoin(engine::GameObject& parent) {
+    return AddCoin(parent, "Coin", 1.1f, false, 1.6f, 180.0f, 0.0f);
+}
+
 engine::GameObject* ItemArt::BuildBigCoin(engine::GameObject& parent) {
-    engine::GameObject* model = Turning(parent, 2.4f, 140.0f, 0.25f);
-    ModelKit::Part(model->transform(), "BigCoin", MeshCache::Get("Item/BigCoin", [] { return CoinMesh(1.8f, true); }),
-                   glm::vec3(0.0f), glm::vec3(0.0f), ArtMaterials::Bright());
-    GroundShadow::Add(parent.transform(), {2.6f, 2.6f});
-    return model;
+    return AddCoin(parent, "BigCoin", 1.8f, true, 2.4f, 140.0f, 0.25f);
 }
 
 engine::GameObject* ItemArt::BuildItemBox(engine::GameObject& parent) {
@@ -101,9 +115,14 @@ engine::GameObject* ItemArt::BuildItemBox(engine::GameObject& parent) {
         }
         return m;
     });
-    ModelKit::Part(model->transform(), "BoxFrame", frame, glm::vec3(0.0f), glm::vec3(0.0f), ArtMaterials::Bright());
+    engine::MeshRenderer* framePart =
+        ModelKit::Part(model->transform(), "BoxFrame", frame, glm::vec3(0.0f), glm::vec3(0.0f), ArtMaterials::Bright());
     ModelKit::Part(model->transform(), "BoxShell", shell, glm::vec3(0.0f), glm::vec3(0.0f), ArtMaterials::Glass());
-    GroundShadow::Add(parent.transform(), {3.2f, 3.2f});
+    engine::MeshRenderer* shadow = GroundShadow::Add(parent.transform(), {3.2f, 3.2f});
+    // Down the road the question marks are too small to read; the rainbow cube tells what it is.
+    DistanceDetail& detail = DistanceDetail::On(parent);
+    detail.SetPlain(*framePart, nullptr);
+    detail.SetPlain(*shadow, nullptr);
     return model;
 }
 
@@ -111,7 +130,7 @@ engine::GameObject* ItemArt::BuildSpeedStrip(engine::GameObject& parent) {
     engine::GameObject* model = ModelKit::Pivot(parent.transform(), "Model");
     auto pad = MeshCache::Get("Item/SpeedStrip", [] {
         Mesh m("SpeedStrip");
-        ModelKit::Add(m, MeshBuilder::RoundedBox({7.0f, 0.1f, 9.0f}, 0.05f, ArtColor::Hex(0x1E6BFF), 1), {0.0f, 0.05f, 0.0f});
+        ModelKit::Add(m, ArtShapes::RoundedBox({7.0f, 0.1f, 9.0f}, 0.05f, ArtColor::Hex(0x1E6BFF)), {0.0f, 0.05f, 0.0f});
         ModelKit::Add(m, MeshBuilder::Box({7.2f, 0.08f, 0.3f}, kWhite), {0.0f, 0.06f, 4.6f});
         ModelKit::Add(m, MeshBuilder::Box({7.2f, 0.08f, 0.3f}, kWhite), {0.0f, 0.06f, -4.6f});
         for (int i = 0; i < 3; ++i) {
@@ -130,14 +149,14 @@ engine::GameObject* ItemArt::BuildGiftPack(engine::GameObject& parent) {
         Mesh m("GiftPack");
         const glm::vec4 paper = ArtColor::Hex(0xFF5FA8);
         const glm::vec4 ribbon = ArtColor::Hex(0xFFE04A);
-        ModelKit::Add(m, MeshBuilder::RoundedBox({2.0f, 1.8f, 2.0f}, 0.12f, paper, 1), glm::vec3(0.0f));
+        ModelKit::Add(m, ArtShapes::RoundedBox({2.0f, 1.8f, 2.0f}, 0.12f, paper), glm::vec3(0.0f));
         ModelKit::Add(m, MeshBuilder::Box({2.06f, 1.86f, 0.4f}, ribbon), glm::vec3(0.0f));
         ModelKit::Add(m, MeshBuilder::Box({0.4f, 1.86f, 2.06f}, ribbon), glm::vec3(0.0f));
         for (const float side : {-1.0f, 1.0f}) {
             ModelKit::Add(m, ArtShapes::Blob({0.9f, 0.6f, 0.4f}, ribbon, 8, 5), {side * 0.45f, 1.2f, 0.0f},
                           {0.0f, 0.0f, side * 25.0f});
         }
-        ModelKit::Add(m, MeshBuilder::Sphere(0.25f, ArtColor::Shade(ribbon, 0.9f), 8, 4), {0.0f, 1.1f, 0.0f});
+        ModelKit::Add(m, ArtShapes::Sphere(0.25f, ArtColor::Shade(ribbon, 0.9f), 8, 4), {0.0f, 1.1f, 0.0f});
         return m;
     });
     ModelKit::Part(model->transform(), "GiftPack", gift, glm::vec3(0.0f), glm::vec3(0.0f), ArtMaterials::Bright());
@@ -149,7 +168,7 @@ engine::GameObject* ItemArt::BuildColorEgg(engine::GameObject& parent) {
     engine::GameObject* model = Turning(parent, 1.6f, 60.0f, 0.25f);
     auto egg = MeshCache::Get("Item/ColorEgg", [] {
         Mesh m("ColorEgg");
-        ModelKit::Add(m, MeshBuilder::Sphere(1.0f, ArtColor::Hex(0x7FE0FF), 16, 10), glm::vec3(0.0f), glm::vec3(0.0f),
+        ModelKit::Add(m, ArtShapes::Sphere(1.0f, ArtColor::Hex(0x7FE0FF), 16, 10), glm::vec3(0.0f), glm::vec3(0.0f),
                       {1.2f, 1.6f, 1.2f});
         const float heights[3] = {-0.6f, 0.0f, 0.6f};
         const glm::vec4 bands[3] = {ArtColor::Hex(0xFF5FA8), ArtColor::Hex(0xFFE04A), ArtColor::Hex(0xB84CFF)};
@@ -160,8 +179,8 @@ engine::GameObject* ItemArt::BuildColorEgg(engine::GameObject& parent) {
         }
         for (int i = 0; i < 6; ++i) {
             const float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f);
-            ModelKit::Add(m, MeshBuilder::Sphere(0.13f, kWhite, 6, 3), {std::cos(a) * 1.15f, 0.3f, std::sin(a) * 1.15f});
-            ModelKit::Add(m, MeshBuilder::Sphere(0.13f, kWhite, 6, 3), {std::cos(a) * 1.15f, -0.3f, std::sin(a) * 1.15f});
+            ModelKit::Add(m, ArtShapes::Sphere(0.13f, kWhite, 6, 3), {std::cos(a) * 1.15f, 0.3f, std::sin(a) * 1.15f});
+            ModelKit::Add(m, ArtShapes::Sphere(0.13f, kWhite, 6, 3), {std::cos(a) * 1.15f, -0.3f, std::sin(a) * 1.15f});
         }
         return m;
     });
@@ -177,10 +196,10 @@ engine::GameObject* ItemArt::BuildGuideMarker(engine::GameObject& parent) {
         Mesh m("GuideGate");
         for (const float side : {-1.0f, 1.0f}) {
             for (int i = 0; i < 6; ++i) {
-                ModelKit::Add(m, MeshBuilder::Cylinder(0.6f, 1.4f, kRainbow[i], 10, true),
+                ModelKit::Add(m, ArtShapes::Cylinder(0.6f, 1.4f, kRainbow[i], 10, true),
                               {side * reach, 0.7f + 1.4f * static_cast<float>(i), 0.0f});
             }
-            ModelKit::Add(m, MeshBuilder::Sphere(0.9f, kGold, 10, 6), {side * reach, 8.9f, 0.0f});
+            ModelKit::Add(m, ArtShapes::Sphere(0.9f, kGold, 10, 6), {side * reach, 8.9f, 0.0f});
         }
         for (int i = 0; i < 6; ++i) {
             ModelKit::Add(m, MeshBuilder::Box({2.0f * reach, 0.32f, 0.4f}, kRainbow[i]),

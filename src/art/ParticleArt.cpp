@@ -6,12 +6,15 @@
 #include "art/ArtTextures.h"
 #include "art/MeshCache.h"
 #include "art/ModelKit.h"
+#include "art/SkidTrail.h"
 #include "art/Spinner.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "race/ShieldAnim.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,6 +56,16 @@ const std::shared_ptr<engine::Material>& MaterialFor(Look look) {
         case Look::Glow: break;
     }
     return none;
+}
+
+const std::shared_ptr<engine::Material>& MarkMaterial() {
+    static const auto mark = [] {
+        auto m = engine::Material::Create(engine::ShaderKind::Unlit, glm::vec4(1.0f), "SkidMark");
+        m->transparent = true;
+        m->doubleSided = true;
+        return m;
+    }();
+    return mark;
 }
 
 ParticleSystem* System(GameObject& object, Look look) {
@@ -188,10 +201,11 @@ GameObject* Make(const std::string& name) {
     } else if (name == "FX_wudijiasu01_hg") {
         // Speed-up: streaks streaming back from the car and a glow round it.
         ParticleSystem& streaks = *System(*root, Look::Glow);
-        streaks.emissionRate = 70.0f;
+        streaks.emissionRate = 90.0f;
         streaks.shape = ParticleShape::Sphere;
         streaks.shapeRadius = 1.4f;
-        streaks.startLifetime = {0.25f, 0.45f};
+        // Short-lived, so the trail ends before the chase camera, close behind, runs into it.
+        streaks.startLifetime = {0.1f, 0.18f};
         streaks.startSpeed = {0.5f, 1.5f};
         streaks.startSize = {0.6f, 1.2f};
         streaks.simulationSpace = ParticleSpace::World;
@@ -217,8 +231,9 @@ GameObject* Make(const std::string& name) {
         s.startSize = {0.5f, 0.9f};
         Colors(s, 0x8CE8FF, 0xFFFFFF);
         GameObject* bubble = ModelKit::Pivot(root->transform(), "Bubble", {0.0f, 1.2f, 0.0f});
+        bubble->AddComponent<ShieldAnim>();
         auto sphere = MeshCache::Get("FX/ShieldBubble", [] {
-            engine::Mesh m = engine::MeshBuilder::Sphere(3.0f, ArtColor::Hex(0x2A6CFF, 0.55f), 20, 12);
+            engine::Mesh m = ArtShapes::Sphere(3.0f, ArtColor::Hex(0x2A6CFF, 0.55f), 20, 12);
             ModelKit::Add(m, ArtShapes::Ring(3.02f, 0.08f, ArtColor::Hex(0x8CE8FF), 32, 4), glm::vec3(0.0f));
             ModelKit::Add(m, ArtShapes::Ring(3.02f, 0.08f, ArtColor::Hex(0x8CE8FF), 32, 4), glm::vec3(0.0f),
                           {90.0f, 0.0f, 0.0f});
@@ -238,7 +253,7 @@ GameObject* Make(const std::string& name) {
         auto magnet = MeshCache::Get("FX/Magnet", [] {
             engine::Mesh m = ArtShapes::Arc(0.7f, 0.28f, 180.0f, 360.0f, ArtColor::Hex(0xE8262B), 12, 6);
             for (const float side : {-1.0f, 1.0f}) {
-                ModelKit::Add(m, engine::MeshBuilder::Cylinder(0.28f, 0.5f, ArtColor::Hex(0xDCE0E8), 10),
+                ModelKit::Add(m, ArtShapes::Cylinder(0.28f, 0.5f, ArtColor::Hex(0xDCE0E8), 10),
                               {side * 0.7f, 0.0f, 0.25f}, {90.0f, 0.0f, 0.0f});
             }
             engine::Mesh upright("Magnet");
@@ -387,6 +402,14 @@ GameObject* Make(const std::string& name) {
         Colors(s, 0xD8DCE6, 0xFFFFFF);
         s.startColor.w = s.startColorAlt.w = 0.7f;
         s.maxParticles = 60;
+        // And the dark mark the tyre leaves on the road.
+        GameObject* mark = ModelKit::Pivot(root->transform(), "Mark");
+        auto* line = mark->AddComponent<engine::LineRenderer>();
+        line->useWorldSpace = true;
+        line->SetColors(ArtColor::Hex(0x2E3040, 0.6f), ArtColor::Hex(0x2E3040, 0.0f));
+        line->SetWidth(0.4f);
+        line->sharedMaterial = MarkMaterial();
+        mark->AddComponent<SkidTrail>();
     } else if (name == "FX_huohua02") {
         // Drift sparks flying off the wheel.
         ParticleSystem& s = *System(*root, Look::Sparkle);

@@ -71,7 +71,7 @@ void Icon(engine::GameObject& holder, PropType kind) {
         case PropType::Mushroom: {
             auto cap = MeshCache::Get("Pickup/Mushroom", [] {
                 engine::Mesh m("Mushroom");
-                ModelKit::Add(m, engine::MeshBuilder::Cylinder(0.35f, 0.8f, ArtColor::Hex(0xFFF4E0), 10), {0.0f, -0.4f, 0.0f});
+                ModelKit::Add(m, ArtShapes::Cylinder(0.35f, 0.8f, ArtColor::Hex(0xFFF4E0), 10), {0.0f, -0.4f, 0.0f});
                 ModelKit::Add(m, ArtShapes::Dome(1.0f, 85.0f, ArtColor::Hex(0xE8262B), 14, 5), {0.0f, -0.1f, 0.0f},
                               glm::vec3(0.0f), {1.0f, 0.8f, 1.0f});
                 return m;
@@ -96,7 +96,7 @@ engine::GameObject* PickupArt::Build(engine::GameObject& parent, int propType) {
     spinner->degreesPerSecond = {0.0f, 80.0f, 0.0f};
     spinner->bobHeight = 0.3f;
     auto bubble = MeshCache::Get("Pickup/Bubble" + std::to_string(propType), [kind] {
-        engine::Mesh m = engine::MeshBuilder::Sphere(1.5f, BubbleColor(kind), 16, 10);
+        engine::Mesh m = ArtShapes::Sphere(1.5f, BubbleColor(kind), 16, 10);
         ModelKit::Add(m, ArtShapes::Ring(1.52f, 0.05f, ArtColor::Hex(0xFFFFFF, 0.7f), 24, 4), glm::vec3(0.0f));
         return m;
     });

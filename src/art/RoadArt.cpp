@@ -112,7 +112,7 @@ private:
         const glm::vec3 up(0.0f, 1.0f, 0.0f);
         const float h = RoadArt::kAsphaltHalfWidth;
         Strip(w, k, -h, 0.0f, h, 0.0f, up, kAsphalt);
-        if ((k / 2) % 2 == 0) {
+        if (k % 2 == 0) {
             for (const float line : kLaneLines) {
                 for (const float side : {-1.0f, 1.0f}) {
                     const float c = side * line;
@@ -124,8 +124,8 @@ private:
         for (const float side : {-1.0f, 1.0f}) {
             const glm::vec3 inwards = -side * s.left;
             const glm::vec3 outwards = side * s.left;
-            const glm::vec4& kerb = (k / 2) % 2 == 0 ? kKerbRed : kKerbWhite;
-            const glm::vec4& block = kBlocks[(k / 4) % 4];
+            const glm::vec4& kerb = k % 2 == 0 ? kKerbRed : kKerbWhite;
+            const glm::vec4& block = kBlocks[(k / 2) % 4];
             Strip(w, k, side * h, 0.0f, side * h, RoadArt::kKerbHeight, inwards, kerb);
             Strip(w, k, side * h, RoadArt::kKerbHeight, side * RoadArt::kKerbOuter, RoadArt::kKerbHeight, up, kerb);
             Strip(w, k, side * RoadArt::kKerbOuter, RoadArt::kKerbHeight, side * RoadArt::kWallInner, RoadArt::kKerbHeight,
@@ -173,19 +173,19 @@ private:
         const float bannerHeight = 14.0f;
         for (const float side : {-1.0f, 1.0f}) {
             const glm::vec3 base = P(s, side * postOffset, 0.0f);
-            ModelKit::Add(mesh, engine::MeshBuilder::Cylinder(0.8f, bannerHeight + 1.5f, kBlocks[0], 12),
+            ModelKit::Add(mesh, ArtShapes::Cylinder(0.8f, bannerHeight + 1.5f, kBlocks[0], 12),
                           base + glm::vec3(0.0f, 0.5f * (bannerHeight + 1.5f) - 1.0f, 0.0f));
             // Balloons on the posts.
             for (int b = 0; b < 3; ++b) {
                 const float a = glm::two_pi<float>() * static_cast<float>(b) / 3.0f;
-                ModelKit::Add(mesh, engine::MeshBuilder::Sphere(0.75f, kBlocks[(b + 1) % 4], 10, 6),
+                ModelKit::Add(mesh, ArtShapes::Sphere(0.75f, kBlocks[(b + 1) % 4], 10, 6),
                               base + glm::vec3(0.7f * std::cos(a), bannerHeight + 1.3f + 0.3f * static_cast<float>(b % 2),
                                                0.7f * std::sin(a)));
             }
         }
         const glm::vec3 middle = P(s, 0.0f, bannerHeight);
         const float span = 2.0f * postOffset;
-        ModelKit::Add(mesh, engine::MeshBuilder::RoundedBox({span, 2.4f, 0.8f}, 0.3f, kBlocks[1], 2), middle,
+        ModelKit::Add(mesh, ArtShapes::RoundedBox({span, 2.4f, 0.8f}, 0.3f, kBlocks[1]), middle,
                       {0.0f, yaw, 0.0f});
         const int squares = 22;
         for (int row = 0; row < 2; ++row) {
@@ -230,8 +230,8 @@ private:
                     continue;
                 }
                 ModelKit::Add(mesh,
-                              engine::MeshBuilder::RoundedBox({2.0f * kPillarHalfWidth, height, 2.0f * kPillarHalfWidth},
-                                                              0.3f, kPillar, 1),
+                              ArtShapes::RoundedBox({2.0f * kPillarHalfWidth, height, 2.0f * kPillarHalfWidth},
+                                                              0.3f, kPillar),
                               {at.x, ground + 0.5f * height, at.z}, {0.0f, yaw, 0.0f});
                 ModelKit::Add(mesh, engine::MeshBuilder::Box({2.1f, 0.4f, 2.1f}, kBlocks[(k / every) % 4]),
                               {at.x, deckBottom - 0.6f, at.z}, {0.0f, yaw, 0.0f});
@@ -273,6 +273,7 @@ engine::GameObject* RoadArt::Build(const std::string& modelName, const RoadShape
     for (const auto& chunk : found->second) {
         ModelKit::Part(root->transform(), "RoadPiece" + std::to_string(index++), chunk);
     }
-    engine::StaticBatch::Combine(*root);
+    // Small patches, so the stretches behind the chase camera are left out.
+    engine::StaticBatch::Combine(*root, 130.0f);
     return root;
 }

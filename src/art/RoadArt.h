@@ -29,7 +29,8 @@ public:
     static constexpr float kWallOuter = 24.4f;
     static constexpr float kKerbHeight = 0.12f;
     static constexpr float kWallHeight = 1.3f;
-    static constexpr float kSectionLength = 2.5f;
+    // The road is drawn in sections this long: a lane dash and a kerb block each.
+    static constexpr float kSectionLength = 5.0f;
     // Road pieces are cut into stretches this long before they are merged by patch.
     static constexpr float kChunkLength = 50.0f;
 

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshBuilder.h"
+#include "race/MechaAnimStateCallBack.h"
 #include "race/MechaAnimatorManager.h"
 
 using engine::Mesh;
@@ -50,23 +51,23 @@ void Add(Mesh& mesh, const Mesh& part, const glm::vec3& at, const glm::vec3& eul
 Mesh ChestMesh(const HeroStyle& s, const Build& b) {
     Mesh m("RobotChest");
     const float k = b.bulk;
-    Add(m, MeshBuilder::RoundedBox({1.8f * k, 1.35f, 1.15f * k}, 0.35f, s.body, 1), {0.0f, 0.75f, 0.0f});
-    Add(m, MeshBuilder::RoundedBox({1.2f * k, 0.45f, 0.95f * k}, 0.18f, s.trim, 1), {0.0f, 0.05f, 0.0f});
-    Add(m, MeshBuilder::Cylinder(0.25f, 0.3f, kJoint, 10), {0.0f, 1.5f, 0.0f});
+    Add(m, ArtShapes::RoundedBox({1.8f * k, 1.35f, 1.15f * k}, 0.35f, s.body), {0.0f, 0.75f, 0.0f});
+    Add(m, ArtShapes::RoundedBox({1.2f * k, 0.45f, 0.95f * k}, 0.18f, s.trim), {0.0f, 0.05f, 0.0f});
+    Add(m, ArtShapes::Cylinder(0.25f, 0.3f, kJoint, 10), {0.0f, 1.5f, 0.0f});
     // The chest badge: the hero's sign.
-    Add(m, MeshBuilder::Cylinder(0.36f, 0.12f, s.trim, 16), {0.0f, 0.85f, 0.58f * k}, {90.0f, 0.0f, 0.0f});
+    Add(m, ArtShapes::Cylinder(0.36f, 0.12f, s.trim, 16), {0.0f, 0.85f, 0.58f * k}, {90.0f, 0.0f, 0.0f});
     switch (s.shape) {
         case HeroShape::Racer: Add(m, ArtShapes::Star(0.28f, 0.12f, 0.1f, s.accent), {0.0f, 0.85f, 0.66f * k}); break;
         case HeroShape::Buggy:
-            Add(m, MeshBuilder::RoundedBox({0.1f, 0.45f, 0.08f}, 0.03f, s.accent, 1), {0.0f, 0.85f, 0.66f * k},
+            Add(m, ArtShapes::RoundedBox({0.1f, 0.45f, 0.08f}, 0.03f, s.accent), {0.0f, 0.85f, 0.66f * k},
                 {0.0f, 0.0f, 40.0f});
             Add(m, ArtShapes::Ring(0.1f, 0.04f, s.accent, 10, 4), {0.13f, 1.0f, 0.66f * k}, {90.0f, 0.0f, 0.0f});
             break;
         case HeroShape::Armoured:
             // A little crown.
-            Add(m, MeshBuilder::RoundedBox({0.44f, 0.16f, 0.08f}, 0.03f, s.accent, 1), {0.0f, 0.75f, 0.66f * k});
+            Add(m, ArtShapes::RoundedBox({0.44f, 0.16f, 0.08f}, 0.03f, s.accent), {0.0f, 0.75f, 0.66f * k});
             for (int i = -1; i <= 1; ++i) {
-                Add(m, MeshBuilder::Cone(0.08f, 0.24f, s.accent, 6), {0.16f * static_cast<float>(i), 0.94f, 0.66f * k});
+                Add(m, ArtShapes::Cone(0.08f, 0.24f, s.accent, 6), {0.16f * static_cast<float>(i), 0.94f, 0.66f * k});
             }
             break;
         case HeroShape::Monster: Add(m, ArtShapes::Blob({0.4f, 0.36f, 0.1f}, s.accent), {0.0f, 0.85f, 0.66f * k}); break;
@@ -74,21 +75,21 @@ Mesh ChestMesh(const HeroStyle& s, const Build& b) {
     }
     // Two car wheels on the back tell which car the robot was.
     for (const float side : {-1.0f, 1.0f}) {
-        Add(m, MeshBuilder::Wheel(0.42f, 0.3f, kJoint, s.trim, 12), {side * 0.55f * k, 0.9f, -0.7f * k},
+        Add(m, ArtShapes::Wheel(0.42f, 0.3f, kJoint, s.trim, 12), {side * 0.55f * k, 0.9f, -0.7f * k},
             {0.0f, 90.0f, 0.0f});
     }
     if (s.shape == HeroShape::Racer) {
-        Add(m, MeshBuilder::RoundedBox({2.4f, 0.12f, 0.5f}, 0.05f, s.body, 1), {0.0f, 1.55f, -0.85f}, {-15.0f, 0.0f, 0.0f});
+        Add(m, ArtShapes::RoundedBox({2.4f, 0.12f, 0.5f}, 0.05f, s.body), {0.0f, 1.55f, -0.85f}, {-15.0f, 0.0f, 0.0f});
         for (const float side : {-1.0f, 1.0f}) {
-            Add(m, MeshBuilder::RoundedBox({0.08f, 0.45f, 0.6f}, 0.03f, s.trim, 1), {side * 1.2f, 1.5f, -0.85f});
+            Add(m, ArtShapes::RoundedBox({0.08f, 0.45f, 0.6f}, 0.03f, s.trim), {side * 1.2f, 1.5f, -0.85f});
         }
     } else if (s.shape == HeroShape::Wedge) {
         for (const float side : {-1.0f, 1.0f}) {
-            Add(m, MeshBuilder::RoundedBox({1.5f, 0.1f, 0.55f}, 0.04f, s.trim, 1), {side * 1.0f, 1.25f, -0.75f},
+            Add(m, ArtShapes::RoundedBox({1.5f, 0.1f, 0.55f}, 0.04f, s.trim), {side * 1.0f, 1.25f, -0.75f},
                 {0.0f, side * 20.0f, side * -25.0f});
         }
     } else if (s.shape == HeroShape::Buggy) {
-        Add(m, MeshBuilder::Cylinder(0.14f, 1.1f, kMetal, 10), {0.7f, 1.5f, -0.55f});
+        Add(m, ArtShapes::Cylinder(0.14f, 1.1f, kMetal, 10), {0.7f, 1.5f, -0.55f});
         Add(m, ArtShapes::Ring(0.14f, 0.05f, s.accent, 10, 4), {0.7f, 2.05f, -0.55f});
     }
     return m;
@@ -96,33 +97,33 @@ Mesh ChestMesh(const HeroStyle& s, const Build& b) {
 
 Mesh HeadMesh(const HeroStyle& s) {
     Mesh m("RobotHead");
-    Add(m, MeshBuilder::RoundedBox({1.05f, 0.85f, 0.95f}, 0.3f, s.trim, 1), {0.0f, 0.45f, 0.0f});
-    Add(m, MeshBuilder::RoundedBox({0.9f, 0.34f, 0.1f}, 0.1f, kVisor, 1), {0.0f, 0.5f, 0.46f});
+    Add(m, ArtShapes::RoundedBox({1.05f, 0.85f, 0.95f}, 0.3f, s.trim), {0.0f, 0.45f, 0.0f});
+    Add(m, ArtShapes::RoundedBox({0.9f, 0.34f, 0.1f}, 0.1f, kVisor), {0.0f, 0.5f, 0.46f});
     for (const float side : {-1.0f, 1.0f}) {
         Add(m, ArtShapes::Blob({0.2f, 0.2f, 0.06f}, kEye, 10, 5), {side * 0.22f, 0.5f, 0.52f});
         // Ear bolts.
-        Add(m, MeshBuilder::Cylinder(0.14f, 0.16f, s.body, 10), {side * 0.56f, 0.45f, 0.0f}, {0.0f, 0.0f, 90.0f});
+        Add(m, ArtShapes::Cylinder(0.14f, 0.16f, s.body, 10), {side * 0.56f, 0.45f, 0.0f}, {0.0f, 0.0f, 90.0f});
     }
-    Add(m, MeshBuilder::RoundedBox({0.36f, 0.06f, 0.06f}, 0.02f, kEye, 1), {0.0f, 0.22f, 0.47f});
+    Add(m, ArtShapes::RoundedBox({0.36f, 0.06f, 0.06f}, 0.02f, kEye), {0.0f, 0.22f, 0.47f});
     switch (s.shape) {
         case HeroShape::Racer:
             Add(m, ArtShapes::Blob({0.12f, 0.45f, 0.8f}, s.body), {0.0f, 0.95f, -0.05f});
             break;
         case HeroShape::Buggy:
-            Add(m, MeshBuilder::Cylinder(0.03f, 0.5f, kMetal, 6), {0.3f, 1.1f, 0.0f});
-            Add(m, MeshBuilder::Sphere(0.08f, s.accent, 8, 4), {0.3f, 1.38f, 0.0f});
+            Add(m, ArtShapes::Cylinder(0.03f, 0.5f, kMetal, 6), {0.3f, 1.1f, 0.0f});
+            Add(m, ArtShapes::Sphere(0.08f, s.accent, 8, 4), {0.3f, 1.38f, 0.0f});
             break;
         case HeroShape::Armoured:
             Add(m, ArtShapes::Blob({0.2f, 0.7f, 0.8f}, ArtColor::Hex(0xFF2448)), {0.0f, 1.1f, -0.15f}, {-20.0f, 0.0f, 0.0f});
             break;
         case HeroShape::Monster:
             for (const float side : {-1.0f, 1.0f}) {
-                Add(m, MeshBuilder::Cone(0.13f, 0.35f, s.accent, 10), {side * 0.35f, 1.0f, 0.0f}, {0.0f, 0.0f, side * -20.0f});
+                Add(m, ArtShapes::Cone(0.13f, 0.35f, s.accent, 10), {side * 0.35f, 1.0f, 0.0f}, {0.0f, 0.0f, side * -20.0f});
             }
             break;
         case HeroShape::Wedge:
             for (const float side : {-1.0f, 1.0f}) {
-                Add(m, MeshBuilder::Cone(0.1f, 0.5f, s.accent, 8), {side * 0.45f, 1.0f, -0.1f}, {-15.0f, 0.0f, side * -30.0f});
+                Add(m, ArtShapes::Cone(0.1f, 0.5f, s.accent, 8), {side * 0.45f, 1.0f, -0.1f}, {-15.0f, 0.0f, side * -30.0f});
             }
             break;
     }
@@ -132,16 +133,16 @@ Mesh HeadMesh(const HeroStyle& s) {
 Mesh ArmMesh(const HeroStyle& s, const Build& b, bool left) {
     Mesh m("RobotArm");
     const float k = b.bulk;
-    Add(m, MeshBuilder::Sphere(0.42f * k, s.body, 10, 5), glm::vec3(0.0f));
-    Add(m, MeshBuilder::Capsule(0.22f * k, 1.0f, kJoint, 10, 4), {0.0f, -0.6f, 0.0f});
+    Add(m, ArtShapes::Sphere(0.42f * k, s.body, 10, 5), glm::vec3(0.0f));
+    Add(m, ArtShapes::Capsule(0.22f * k, 1.0f, kJoint, 10, 4), {0.0f, -0.6f, 0.0f});
     const bool wrench = s.shape == HeroShape::Buggy && !left;
     if (wrench) {
         // Belto's right arm is a big spanner.
-        Add(m, MeshBuilder::RoundedBox({0.2f, 0.9f, 0.14f}, 0.05f, kMetal, 1), {0.0f, -1.4f, 0.0f});
+        Add(m, ArtShapes::RoundedBox({0.2f, 0.9f, 0.14f}, 0.05f, kMetal), {0.0f, -1.4f, 0.0f});
         Add(m, ArtShapes::Arc(0.25f, 0.09f, -120.0f, 120.0f, kMetal, 12, 5), {0.0f, -1.95f, 0.0f}, {90.0f, 90.0f, 0.0f});
     } else {
         const float fist = s.shape == HeroShape::Monster ? 0.5f : 0.36f;
-        Add(m, MeshBuilder::RoundedBox({fist * 2.0f * k, fist * 2.0f, fist * 2.0f * k}, fist * 0.6f, s.trim, 1),
+        Add(m, ArtShapes::RoundedBox({fist * 2.0f * k, fist * 2.0f, fist * 2.0f * k}, fist * 0.6f, s.trim),
             {0.0f, -1.25f, 0.0f});
     }
     if (s.shape == HeroShape::Armoured && left) {
@@ -155,15 +156,15 @@ Mesh ArmMesh(const HeroStyle& s, const Build& b, bool left) {
 Mesh LegMesh(const HeroStyle& s, const Build& b) {
     Mesh m("RobotLeg");
     const float k = b.bulk;
-    Add(m, MeshBuilder::Sphere(0.3f * k, kJoint, 10, 5), glm::vec3(0.0f));
+    Add(m, ArtShapes::Sphere(0.3f * k, kJoint, 10, 5), glm::vec3(0.0f));
     const float column = b.hipHeight - 0.3f;
-    Add(m, MeshBuilder::RoundedBox({0.55f * k, column, 0.6f * k}, 0.2f, s.body, 1), {0.0f, -0.5f * column - 0.05f, 0.0f});
-    Add(m, MeshBuilder::RoundedBox({0.62f * k, 0.3f, 0.66f * k}, 0.12f, s.trim, 1), {0.0f, -0.55f * column, 0.02f});
-    Add(m, MeshBuilder::RoundedBox({0.7f * k, 0.4f, 1.0f * k}, 0.15f, s.trim, 1),
+    Add(m, ArtShapes::RoundedBox({0.55f * k, column, 0.6f * k}, 0.2f, s.body), {0.0f, -0.5f * column - 0.05f, 0.0f});
+    Add(m, ArtShapes::RoundedBox({0.62f * k, 0.3f, 0.66f * k}, 0.12f, s.trim), {0.0f, -0.55f * column, 0.02f});
+    Add(m, ArtShapes::RoundedBox({0.7f * k, 0.4f, 1.0f * k}, 0.15f, s.trim),
         {0.0f, -b.hipHeight + 0.2f, 0.12f});
     // Roller wheels under each foot: the robot still races.
-    Add(m, MeshBuilder::Wheel(0.16f, 0.5f * k, kJoint, s.accent, 10), {0.0f, -b.hipHeight + 0.12f, 0.45f});
-    Add(m, MeshBuilder::Wheel(0.16f, 0.5f * k, kJoint, s.accent, 10), {0.0f, -b.hipHeight + 0.12f, -0.22f});
+    Add(m, ArtShapes::Wheel(0.16f, 0.5f * k, kJoint, s.accent, 10), {0.0f, -b.hipHeight + 0.12f, 0.45f});
+    Add(m, ArtShapes::Wheel(0.16f, 0.5f * k, kJoint, s.accent, 10), {0.0f, -b.hipHeight + 0.12f, -0.22f});
     return m;
 }
 
@@ -195,6 +196,7 @@ engine::GameObject* RobotArt::Build(int type, const std::string& modelName) {
     GroundShadow::Add(root->transform(), glm::vec2(2.8f * build.bulk, 2.6f) * kScale);
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetController(RobotAnimation::Controller());
+    animator->AddBehaviour<MechaAnimStateCallBack>();
     root->AddComponent<MechaAnimatorManager>();
     return root;
 }

@@ -2,6 +2,7 @@
 
 #include "art/ArtColor.h"
 #include "art/ArtMaterials.h"
+#include "art/DistanceDetail.h"
 #include "art/MeshCache.h"
 #include "art/MeshWriter.h"
 #include "art/ModelKit.h"
@@ -13,7 +14,6 @@
 #include "engine/Random.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/StaticBatch.h"
 
 #include <cmath>
 #include <map>
@@ -27,6 +27,10 @@ constexpr float kMidTo = 220.0f;
 constexpr float kFarTo = 420.0f;
 // Meshes are cut into patches this big, so the camera leaves out what is behind it.
 constexpr float kPatch = 200.0f;
+// A patch whose middle is this far from the camera (its near edge 60 to 200 closer) leaves its
+// small things out.
+constexpr float kPlainFrom = 260.0f;
+constexpr float kNeverHidden = 1e9f;
 constexpr int kTriesPerProp = 24;
 
 PropKind Choose(const std::vector<PropChoice>& choices, engine::RandomSource& random) {
@@ -241,10 +245,39 @@ engine::Mesh GroundPatch(const SceneryStyle& style, const GroundShape::Grid& gri
     return mesh;
 }
 
-long long PatchKey(const glm::vec3& p) {
-    return (static_cast<long long>(std::floor(p.x / kPatch)) << 32) ^
-           static_cast<unsigned>(static_cast<int>(std::floor(p.z / kPatch)));
+// Small things that are not missed once they are far away.
+bool IsSmall(PropKind kind) {
+    switch (kind) {
+        case PropKind::Bush:
+        case PropKind::FlowerPatch:
+        case PropKind::Rock:
+        case PropKind::Umbrella:
+        case PropKind::Snowman:
+        case PropKind::Toadstool:
+        case PropKind::Log:
+        case PropKind::StreetLamp: return true;
+        default: return false;
+    }
 }
+
+bool IsTree(PropKind kind) {
+    switch (kind) {
+        case PropKind::RoundTree:
+        case PropKind::PineTree:
+        case PropKind::SnowPine:
+        case PropKind::PalmTree:
+        case PropKind::Cactus: return true;
+        default: return false;
+    }
+}
+
+// A patch of ground with what stands on it: all of it, and what is kept far away (the big things
+// and every other tree).
+struct Patch {
+    engine::Mesh full{"Scenery"};
+    engine::Mesh plain{"SceneryFar"};
+    glm::vec3 centre{0.0f};
+};
 
 }  // namespace
 
@@ -258,14 +291,25 @@ engine::GameObject* SceneryArt::Build(std::string_view sceneName, const RoadShap
     engine::GameObject* root = ModelKit::Root(std::string(sceneName));
     root->AddComponent<SceneryAtmosphere>(style);
 
+    // Ground and props are merged by patch of ground, each patch placed at its middle, so from
+    // far away it can leave its small things out.
     const Noise noise(seed ^ 0x5bd1e995u);
     const int step = static_cast<int>(kPatch / kGroundCell);
+    const int patchColumns = (layout.columns - 2) / step + 1;
+    const auto patchIndex = [&](int i, int j) { return static_cast<long long>(j) * patchColumns + i; };
+    std::map<long long, Patch> patches;
     for (int j0 = 0; j0 < layout.rows - 1; j0 += step) {
         for (int i0 = 0; i0 < layout.columns - 1; i0 += step) {
             const int i1 = std::min(i0 + step, layout.columns - 1);
             const int j1 = std::min(j0 + step, layout.rows - 1);
-            ModelKit::Part(root->transform(), "Ground",
-                           ModelKit::Share(GroundPatch(style, grid, layout, noise, road.averageHeight(), i0, j0, i1, j1)));
+            Patch& patch = patches[patchIndex(i0 / step, j0 / step)];
+            patch.centre = {layout.groundOrigin.x + (static_cast<float>(i0) + 0.5f * static_cast<float>(step)) * kGroundCell,
+                            road.averageHeight(),
+                            layout.groundOrigin.y + (static_cast<float>(j0) + 0.5f * static_cast<float>(step)) * kGroundCell};
+            const engine::Mesh groundMesh = GroundPatch(style, grid, layout, noise, road.averageHeight(), i0, j0, i1, j1);
+            const glm::mat4 toPatch = ModelKit::Place(-patch.centre);
+            engine::MeshBuilder::Append(patch.full, groundMesh, toPatch);
+            engine::MeshBuilder::Append(patch.plain, groundMesh, toPatch);
         }
     }
     if (style.sea) {
@@ -276,10 +320,10 @@ engine::GameObject* SceneryArt::Build(std::string_view sceneName, const RoadShap
                        glm::vec3(0.0f), ArtMaterials::Water());
     }
 
-    // Props, merged by patch of ground; clouds on their own, unlit.
-    std::map<long long, engine::Mesh> patches;
+    // Clouds on their own, unlit.
     engine::Mesh clouds("Clouds");
     engine::RandomSource shapes(seed * 2654435761u + 7u);
+    int trees = 0;
     for (const Prop& prop : layout.props) {
         const engine::Mesh mesh = SceneryProps::Build(prop.kind, shapes);
         const glm::mat4 place = ModelKit::Place(prop.position, {0.0f, prop.yaw, 0.0f}, glm::vec3(prop.scale));
@@ -287,8 +331,19 @@ engine::GameObject* SceneryArt::Build(std::string_view sceneName, const RoadShap
             engine::MeshBuilder::Append(clouds, mesh, place);
             continue;
         }
-        auto [entry, added] = patches.try_emplace(PatchKey(prop.position), "Props");
-        engine::MeshBuilder::Append(entry->second, mesh, place);
+        const int i = std::clamp(static_cast<int>((prop.position.x - layout.groundOrigin.x) / kPatch), 0, patchColumns - 1);
+        const int j = std::max(static_cast<int>((prop.position.z - layout.groundOrigin.y) / kPatch), 0);
+        const auto found = patches.find(patchIndex(i, j));
+        if (found == patches.end()) {
+            continue;
+        }
+        Patch& patch = found->second;
+        const glm::mat4 inPatch = ModelKit::Place(-patch.centre) * place;
+        engine::MeshBuilder::Append(patch.full, mesh, inPatch);
+        const bool keptFar = !IsSmall(prop.kind) && (!IsTree(prop.kind) || trees++ % 2 == 0);
+        if (keptFar) {
+            engine::MeshBuilder::Append(patch.plain, mesh, inPatch);
+        }
         if (prop.kind == PropKind::Windmill) {
             auto sails = MeshCache::Get("Scenery/WindmillSails", [] { return SceneryProps::WindmillSails(); });
             const glm::vec3 hub = glm::vec3(place * glm::vec4(SceneryProps::WindmillHub(), 1.0f));
@@ -296,17 +351,19 @@ engine::GameObject* SceneryArt::Build(std::string_view sceneName, const RoadShap
                                                         {0.0f, prop.yaw, 0.0f});
             part->transform().SetLocalScale(glm::vec3(prop.scale));
             part->gameObject().AddComponent<Spinner>()->degreesPerSecond = {0.0f, 0.0f, 40.0f};
-            // The sails' spinner needs their own renderer; keep it out of the merge.
-            part->material();
         }
     }
-    for (auto& [key, mesh] : patches) {
-        ModelKit::Part(root->transform(), "Props", ModelKit::Share(std::move(mesh)));
+    for (auto& [key, patch] : patches) {
+        engine::MeshRenderer* part = ModelKit::Part(root->transform(), "Patch", ModelKit::Share(std::move(patch.full)),
+                                                    patch.centre);
+        DistanceDetail& detail = DistanceDetail::On(part->gameObject());
+        detail.plainFrom = kPlainFrom;
+        detail.hideFrom = kNeverHidden;
+        detail.SetPlain(*part, ModelKit::Share(std::move(patch.plain)));
     }
     if (!clouds.indices.empty()) {
         ModelKit::Part(root->transform(), "Clouds", ModelKit::Share(std::move(clouds)), glm::vec3(0.0f), glm::vec3(0.0f),
                        ArtMaterials::Unlit());
     }
-    engine::StaticBatch::Combine(*root, kPatch);
     return root;
 }

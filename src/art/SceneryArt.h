@@ -25,7 +25,7 @@ public:
     static constexpr float kRoadClearance = 27.0f;
     // Ground beyond the road's outline on every side.
     static constexpr float kGroundMargin = 320.0f;
-    static constexpr float kGroundCell = 16.0f;
+    static constexpr float kGroundCell = 20.0f;
 
     struct Prop {
         PropKind kind = PropKind::Rock;

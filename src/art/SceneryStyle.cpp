@@ -104,8 +104,8 @@ std::map<std::string, SceneryStyle, std::less<>> MakeStyles() {
         s.groundPatch = ArtColor::Hex(0x7AD055);
         s.hillTop = ArtColor::Hex(0x4FAE3E);
         s.hillHeight = 24.0f;
-        s.nearPer100 = 9.0f;
-        s.midPer100 = 7.0f;
+        s.nearPer100 = 7.0f;
+        s.midPer100 = 5.0f;
         s.nearProps = {{PropKind::PineTree, 4.0f}, {PropKind::RoundTree, 3.0f}, {PropKind::Toadstool, 1.2f},
                        {PropKind::Log, 0.8f},      {PropKind::Bush, 1.5f},      {PropKind::Rock, 0.6f}};
         s.midProps = {{PropKind::PineTree, 5.0f}, {PropKind::RoundTree, 3.0f}, {PropKind::Toadstool, 0.4f}};
@@ -123,8 +123,8 @@ std::map<std::string, SceneryStyle, std::less<>> MakeStyles() {
         s.groundPatch = ArtColor::Hex(0xB5BDC8);
         s.hillTop = ArtColor::Hex(0x9CC98A);
         s.hillHeight = 4.0f;
-        s.nearPer100 = 7.0f;
-        s.midPer100 = 6.0f;
+        s.nearPer100 = 6.0f;
+        s.midPer100 = 4.5f;
         s.nearProps = {{PropKind::Building, 4.0f}, {PropKind::StreetLamp, 2.0f}, {PropKind::RoundTree, 1.5f},
                        {PropKind::Bush, 1.0f}};
         s.midProps = {{PropKind::Building, 5.0f}, {PropKind::RoundTree, 1.0f}};

@@ -62,9 +62,9 @@ struct SceneryStyle {
     // Props per 100 units of road beside it (30 … 90 from the middle), further out
     // (90 … 220) and far out (220 … 420), and how many clouds.
     float nearPer100 = 6.0f;
-    float midPer100 = 4.0f;
+    float midPer100 = 3.0f;
     float farPer100 = 1.0f;
-    int clouds = 14;
+    int clouds = 10;
     std::vector<PropChoice> nearProps;
     std::vector<PropChoice> midProps;
     std::vector<PropChoice> farProps;

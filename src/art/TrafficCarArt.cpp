@@ -54,7 +54,7 @@ Design DesignFor(int index) {
 
 void Box(Mesh& m, const glm::vec3& size, float radius, const glm::vec4& color, const glm::vec3& at,
          const glm::vec3& euler = glm::vec3(0.0f)) {
-    ModelKit::Add(m, MeshBuilder::RoundedBox(size, radius, color, 1), at, euler);
+    ModelKit::Add(m, ArtShapes::RoundedBox(size, radius, color), at, euler);
 }
 
 // Big friendly eyes on the windscreen, looking ahead.
@@ -63,7 +63,7 @@ void Eyes(Mesh& m, float y, float z, float spread, float size) {
         ModelKit::Add(m, ArtShapes::Blob({size, size * 1.2f, 0.1f}, kWhite, 8, 4), {side * spread, y, z});
         ModelKit::Add(m, ArtShapes::Blob({size * 0.55f, size * 0.7f, 0.1f}, kInk, 6, 3),
                       {side * spread, y - size * 0.08f, z + 0.04f});
-        ModelKit::Add(m, MeshBuilder::Sphere(size * 0.1f, kWhite, 5, 3), {side * spread + size * 0.1f, y + size * 0.15f, z + 0.1f});
+        ModelKit::Add(m, ArtShapes::Sphere(size * 0.1f, kWhite, 5, 3), {side * spread + size * 0.1f, y + size * 0.15f, z + 0.1f});
     }
 }
 
@@ -120,10 +120,10 @@ Mesh BodyMesh(const Design& s) {
             }
             Box(m, {1.9f, 0.8f, 0.1f}, 0.1f, kGlass, {0.0f, base + 1.4f, 1.92f});
             // A giant cone with a scoop on the roof.
-            ModelKit::Add(m, MeshBuilder::Cone(0.5f, 1.2f, ArtColor::Hex(0xE8B46A), 10), {0.0f, base + 2.4f, -0.5f},
+            ModelKit::Add(m, ArtShapes::Cone(0.5f, 1.2f, ArtColor::Hex(0xE8B46A), 10), {0.0f, base + 2.4f, -0.5f},
                           {180.0f, 0.0f, 0.0f});
-            ModelKit::Add(m, MeshBuilder::Sphere(0.6f, s.second, 10, 6), {0.0f, base + 3.05f, -0.5f});
-            ModelKit::Add(m, MeshBuilder::Sphere(0.12f, ArtColor::Hex(0xE8262B), 6, 3), {0.0f, base + 3.7f, -0.5f});
+            ModelKit::Add(m, ArtShapes::Sphere(0.6f, s.second, 10, 6), {0.0f, base + 3.05f, -0.5f});
+            ModelKit::Add(m, ArtShapes::Sphere(0.12f, ArtColor::Hex(0xE8262B), 6, 3), {0.0f, base + 3.7f, -0.5f});
             Eyes(m, base + 1.42f, 1.98f, 0.45f, 0.48f);
             Lamps(m, base + 0.55f, 1.96f, -1.96f, 0.7f);
             break;
@@ -139,8 +139,8 @@ Mesh BodyMesh(const Design& s) {
                 ModelKit::Add(m, MeshBuilder::Box({0.7f, 0.08f, 0.08f}, kMetal),
                               {0.0f, base + 1.55f, -1.9f + 0.5f * static_cast<float>(i)});
             }
-            ModelKit::Add(m, MeshBuilder::Sphere(0.18f, ArtColor::Hex(0x3AA0FF), 8, 4), {0.45f, base + 2.25f, 1.3f});
-            ModelKit::Add(m, MeshBuilder::Sphere(0.18f, ArtColor::Hex(0xFF2448), 8, 4), {-0.45f, base + 2.25f, 1.3f});
+            ModelKit::Add(m, ArtShapes::Sphere(0.18f, ArtColor::Hex(0x3AA0FF), 8, 4), {0.45f, base + 2.25f, 1.3f});
+            ModelKit::Add(m, ArtShapes::Sphere(0.18f, ArtColor::Hex(0xFF2448), 8, 4), {-0.45f, base + 2.25f, 1.3f});
             Box(m, {2.14f, 0.2f, 4.2f}, 0.05f, s.second, {0.0f, base + 0.6f, 0.0f});
             Eyes(m, base + 1.75f, 2.08f, 0.42f, 0.42f);
             Lamps(m, base + 0.45f, 2.1f, -2.1f, 0.7f);
@@ -202,9 +202,9 @@ engine::GameObject* TrafficCarArt::Build(engine::GameObject& parent, int index) 
         ModelKit::Part(model->transform(), std::string(kNames[static_cast<size_t>(look)]) + "che",
                        MeshCache::Get(key + "/body", [&] { return BodyMesh(design); }));
     auto wheel = MeshCache::Get(key + "/wheel", [&] {
-        Mesh w = MeshBuilder::Wheel(design.wheelRadius, 0.42f, kTyre, design.second, 10);
+        Mesh w = ArtShapes::Wheel(design.wheelRadius, 0.42f, kTyre, design.second, 10);
         for (const float side : {-1.0f, 1.0f}) {
-            ModelKit::Add(w, MeshBuilder::Cylinder(design.wheelRadius * 0.3f, 0.05f, kMetal, 8),
+            ModelKit::Add(w, ArtShapes::Cylinder(design.wheelRadius * 0.3f, 0.05f, kMetal, 8),
                           {side * 0.23f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f});
         }
         return w;

@@ -63,12 +63,12 @@ engine::GameObject* WeaponArt::BuildMissile(engine::GameObject& parent) {
     auto body = MeshCache::Get("Weapon/Missile", [] {
         Mesh m("Missile");
         const glm::vec4 red = ArtColor::Hex(0xF2362E);
-        ModelKit::Add(m, MeshBuilder::Capsule(0.42f, 2.6f, kWhite, 12, 6), glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
-        ModelKit::Add(m, MeshBuilder::Cone(0.44f, 0.9f, red, 12), {0.0f, 0.0f, 1.45f}, {90.0f, 0.0f, 0.0f});
+        ModelKit::Add(m, ArtShapes::Capsule(0.42f, 2.6f, kWhite, 12, 6), glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
+        ModelKit::Add(m, ArtShapes::Cone(0.44f, 0.9f, red, 12), {0.0f, 0.0f, 1.45f}, {90.0f, 0.0f, 0.0f});
         ModelKit::Add(m, ArtShapes::Ring(0.43f, 0.08f, red, 14, 4), {0.0f, 0.0f, -0.3f}, {90.0f, 0.0f, 0.0f});
         for (int i = 0; i < 4; ++i) {
             const float a = 90.0f * static_cast<float>(i) + 45.0f;
-            ModelKit::Add(m, MeshBuilder::RoundedBox({0.08f, 0.7f, 0.7f}, 0.03f, red, 1),
+            ModelKit::Add(m, ArtShapes::RoundedBox({0.08f, 0.7f, 0.7f}, 0.03f, red),
                           glm::vec3(ModelKit::Place(glm::vec3(0.0f), {0.0f, 0.0f, a}) * glm::vec4(0.0f, 0.5f, -1.0f, 1.0f)),
                           {0.0f, 0.0f, a});
         }
@@ -110,13 +110,13 @@ engine::GameObject* WeaponArt::BuildBananaPeel(engine::GameObject& parent) {
         const glm::vec4 yellow = ArtColor::Hex(0xFFE04A);
         const glm::vec4 brown = ArtColor::Hex(0x7A4A22);
         ModelKit::Add(m, ArtShapes::Blob({0.9f, 1.0f, 0.9f}, yellow, 10, 6), {0.0f, 0.45f, 0.0f});
-        ModelKit::Add(m, MeshBuilder::Cylinder(0.12f, 0.4f, brown, 6), {0.0f, 1.05f, 0.0f});
+        ModelKit::Add(m, ArtShapes::Cylinder(0.12f, 0.4f, brown, 6), {0.0f, 1.05f, 0.0f});
         for (int i = 0; i < 3; ++i) {
             const float a = 120.0f * static_cast<float>(i);
             const glm::vec3 out(std::cos(glm::radians(a)), 0.0f, std::sin(glm::radians(a)));
             ModelKit::Add(m, ArtShapes::Blob({1.6f, 0.25f, 0.7f}, yellow, 10, 4), out * 0.9f + glm::vec3(0.0f, 0.15f, 0.0f),
                           {0.0f, -a, -12.0f});
-            ModelKit::Add(m, MeshBuilder::Sphere(0.16f, brown, 6, 3), out * 1.65f + glm::vec3(0.0f, 0.2f, 0.0f));
+            ModelKit::Add(m, ArtShapes::Sphere(0.16f, brown, 6, 3), out * 1.65f + glm::vec3(0.0f, 0.2f, 0.0f));
         }
         return m;
     });
@@ -130,14 +130,14 @@ engine::GameObject* WeaponArt::BuildMine(engine::GameObject& parent) {
     auto mine = MeshCache::Get("Weapon/Mine", [] {
         Mesh m("Mine");
         const glm::vec4 shell = ArtColor::Hex(0x6A3FC8);
-        ModelKit::Add(m, MeshBuilder::Sphere(0.9f, shell, 14, 8), glm::vec3(0.0f));
+        ModelKit::Add(m, ArtShapes::Sphere(0.9f, shell, 14, 8), glm::vec3(0.0f));
         const glm::vec3 spikes[8] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1},
                                      {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {0, 0.7f, 0.7f}, {0, 0.7f, -0.7f}};
         for (const glm::vec3& d : spikes) {
             const glm::vec3 dir = glm::normalize(d);
             const float pitch = glm::degrees(std::acos(glm::clamp(dir.y, -1.0f, 1.0f)));
             const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
-            ModelKit::Add(m, MeshBuilder::Cone(0.22f, 0.55f, ArtColor::Hex(0xFFC21E), 8), dir * 1.0f,
+            ModelKit::Add(m, ArtShapes::Cone(0.22f, 0.55f, ArtColor::Hex(0xFFC21E), 8), dir * 1.0f,
                           {pitch, yaw, 0.0f});
         }
         return m;
@@ -152,8 +152,8 @@ engine::GameObject* WeaponArt::BuildFlyBomb(engine::GameObject& parent) {
     engine::GameObject* model = ModelKit::Pivot(parent.transform(), "Model");
     auto bomb = MeshCache::Get("Weapon/FlyBomb", [] {
         Mesh m("FlyBomb");
-        ModelKit::Add(m, MeshBuilder::Sphere(1.0f, ArtColor::Hex(0x34344A), 14, 8), glm::vec3(0.0f));
-        ModelKit::Add(m, MeshBuilder::Cylinder(0.3f, 0.35f, ArtColor::Hex(0x8C93A6), 10), {0.0f, 1.0f, 0.0f});
+        ModelKit::Add(m, ArtShapes::Sphere(1.0f, ArtColor::Hex(0x34344A), 14, 8), glm::vec3(0.0f));
+        ModelKit::Add(m, ArtShapes::Cylinder(0.3f, 0.35f, ArtColor::Hex(0x8C93A6), 10), {0.0f, 1.0f, 0.0f});
         for (const float side : {-1.0f, 1.0f}) {
             ModelKit::Add(m, ArtShapes::Blob({1.2f, 0.12f, 0.6f}, kWhite, 8, 3), {side * 1.2f, 0.2f, -0.2f},
                           {0.0f, 0.0f, side * -15.0f});
@@ -164,8 +164,8 @@ engine::GameObject* WeaponArt::BuildFlyBomb(engine::GameObject& parent) {
     ModelKit::Part(model->transform(), "Bomb", bomb);
     auto rotor = MeshCache::Get("Weapon/FlyBombRotor", [] {
         Mesh m("Rotor");
-        ModelKit::Add(m, MeshBuilder::RoundedBox({2.4f, 0.06f, 0.3f}, 0.03f, ArtColor::Hex(0xFF5A4A), 1), glm::vec3(0.0f));
-        ModelKit::Add(m, MeshBuilder::Sphere(0.14f, ArtColor::Hex(0xFFE04A), 6, 3), glm::vec3(0.0f));
+        ModelKit::Add(m, ArtShapes::RoundedBox({2.4f, 0.06f, 0.3f}, 0.03f, ArtColor::Hex(0xFF5A4A)), glm::vec3(0.0f));
+        ModelKit::Add(m, ArtShapes::Sphere(0.14f, ArtColor::Hex(0xFFE04A), 6, 3), glm::vec3(0.0f));
         return m;
     });
     engine::MeshRenderer* propeller = ModelKit::Part(model->transform(), "Propeller", rotor, {0.0f, 1.25f, 0.0f});
@@ -177,10 +177,10 @@ engine::GameObject* WeaponArt::BuildFireBallPart(engine::GameObject& parent) {
     engine::GameObject* ball = ModelKit::Pivot(parent.transform(), "FireModel");
     Glow(ball->transform(), "FireOuter", {1.9f, 1.9f, 1.9f}, ArtColor::Hex(0x9A3008), glm::vec3(0.0f));
     auto core = MeshCache::Get("Weapon/FireCore", [] {
-        engine::Mesh m = MeshBuilder::Sphere(0.6f, ArtColor::Hex(0xFF8A1C), 10, 6);
+        engine::Mesh m = ArtShapes::Sphere(0.6f, ArtColor::Hex(0xFF8A1C), 10, 6);
         for (int i = 0; i < 5; ++i) {
             const float a = glm::radians(72.0f * static_cast<float>(i));
-            ModelKit::Add(m, MeshBuilder::Cone(0.28f, 0.7f, ArtColor::Hex(0xFFC21E), 6),
+            ModelKit::Add(m, ArtShapes::Cone(0.28f, 0.7f, ArtColor::Hex(0xFFC21E), 6),
                           {std::cos(a) * 0.45f, 0.35f, std::sin(a) * 0.45f}, {std::sin(a) * 30.0f, 0.0f, -std::cos(a) * 30.0f});
         }
         return m;
@@ -208,7 +208,7 @@ engine::Animator* WeaponArt::BuildGlove(engine::GameObject& parent, bool left) {
         const glm::vec4 red = ArtColor::Hex(0xF2362E);
         ModelKit::Add(m, ArtShapes::Blob({1.5f, 1.35f, 1.6f}, red, 12, 7), {0.0f, 0.0f, 0.25f});
         ModelKit::Add(m, ArtShapes::Blob({0.5f, 0.5f, 0.6f}, red, 8, 5), {0.45f, -0.1f, 0.45f});
-        ModelKit::Add(m, MeshBuilder::Cylinder(0.42f, 0.45f, ArtColor::Hex(0xFFD23C), 12), {0.0f, 0.0f, -0.55f},
+        ModelKit::Add(m, ArtShapes::Cylinder(0.42f, 0.45f, ArtColor::Hex(0xFFD23C), 12), {0.0f, 0.0f, -0.55f},
                       {90.0f, 0.0f, 0.0f});
         return m;
     });
@@ -250,7 +250,7 @@ engine::GameObject* WeaponArt::BuildMushroom(engine::GameObject& parent) {
     ModelKit::Part(model->transform(), "MushroomRing", ring, {0.0f, 0.2f, -1.8f}, glm::vec3(0.0f), ArtMaterials::Glow());
     auto cap = MeshCache::Get("Weapon/MushroomCap", [] {
         Mesh m("Mushroom");
-        ModelKit::Add(m, MeshBuilder::Cylinder(0.35f, 0.8f, ArtColor::Hex(0xFFF4E0), 10), {0.0f, 0.4f, 0.0f});
+        ModelKit::Add(m, ArtShapes::Cylinder(0.35f, 0.8f, ArtColor::Hex(0xFFF4E0), 10), {0.0f, 0.4f, 0.0f});
         ModelKit::Add(m, ArtShapes::Dome(1.0f, 85.0f, ArtColor::Hex(0xE8262B), 14, 5), {0.0f, 0.7f, 0.0f},
                       glm::vec3(0.0f), {1.0f, 0.8f, 1.0f});
         for (int i = 0; i < 5; ++i) {
@@ -282,13 +282,13 @@ engine::GameObject* WeaponArt::BuildCuttleFish(engine::GameObject& parent) {
         for (int i = 0; i < 6; ++i) {
             const float a = 60.0f * static_cast<float>(i);
             const glm::vec3 out(std::cos(glm::radians(a)), 0.0f, std::sin(glm::radians(a)));
-            ModelKit::Add(m, MeshBuilder::Capsule(0.16f, 1.2f, ArtColor::Shade(purple, 0.9f), 6, 4),
+            ModelKit::Add(m, ArtShapes::Capsule(0.16f, 1.2f, ArtColor::Shade(purple, 0.9f), 6, 4),
                           out * 0.45f + glm::vec3(0.0f, -0.55f, 0.0f), {out.z * 25.0f, 0.0f, -out.x * 25.0f});
         }
         Eyes(m, {0.0f, 0.75f, 0.7f}, 0.3f, 0.38f);
         // Ink drops trailing behind it.
         for (int i = 0; i < 3; ++i) {
-            ModelKit::Add(m, MeshBuilder::Sphere(0.28f - 0.06f * static_cast<float>(i), ArtColor::Hex(0x241A3A), 8, 4),
+            ModelKit::Add(m, ArtShapes::Sphere(0.28f - 0.06f * static_cast<float>(i), ArtColor::Hex(0x241A3A), 8, 4),
                           {0.2f * static_cast<float>(i), -0.9f - 0.45f * static_cast<float>(i), -0.5f - 0.3f * static_cast<float>(i)});
         }
         return m;

@@ -94,8 +94,8 @@ TEST_F(RacePreview, ARaceFrameShowsSkyRoadAndThePlayersCar) {
         engine::SceneManager::LoadScene(RaceScene::kName);
         engine_.Tick(engine_.fixedFrameSeconds());
         engine_.Tick(engine_.fixedFrameSeconds());
-        engine::GameObject* holder = engine::GameObject::Find("MainCamera");
-        ASSERT_NE(holder, nullptr);
+        // A camera of the preview's own: the race's chase camera follows the car by itself.
+        engine::GameObject* holder = engine::GameObject::Create("PreviewCamera");
         auto* camera = holder->AddComponent<engine::Camera>();
         camera->fieldOfView = 60.0f;
         // Past the intro and the countdown, into the race.

@@ -1,0 +1,375 @@
+// The race on screen, on this machine's GL (Mesa llvmpipe here). Frame times at 1280 x 720 and
+// 800 x 480 of an empty frame (clear and present; "RaceFrame/Baseline" is the empty 1280 x 720
+// frame) and of a real race frame: level 33 (the city, the heaviest scenery) with its road, its
+// scenery, the five cars with their drivers, the items the spawner put on the road and one of
+// every weapon in view of the chase camera, animators and particles running. The counters say
+// what the frame drew (draw calls, triangles, particle quads).
+//
+// Also measured: heap allocations per frame of a running windowed race once the player's first
+// lap is over (counted by the allocator hook below), the heap the window and the race hold, and
+// the peak memory (largest resident set) of the game binary running a windowed race of 1200
+// frames, sound included.
+#include "app/GameApp.h"
+#include "app/HeadlessRace.h"
+#include "art/GameArt.h"
+#include "data/PlayerData.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ForwardRenderer.h"
+#include "race/CarManager.h"
+#include "race/CarMove.h"
+#include "race/GameData.h"
+#include "race/PlayerCarControl.h"
+#include "race/RaceScene.h"
+#include "race/RoadPathManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts every heap allocation of the process while counting is on.
+std::atomic<bool> g_countAllocations{false};
+std::atomic<long long> g_allocations{0};
+
+void* CountedAllocate(std::size_t size) {
+    if (g_countAllocations.load(std::memory_order_relaxed)) {
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* CountedAllocateAligned(std::size_t size, std::size_t alignment) {
+    if (g_countAllocations.load(std::memory_order_relaxed)) {
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    const std::size_t rounded = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
+    return std::aligned_alloc(alignment, rounded);
+}
+
+// Out of line, so the compiler does not pair the frees with the replaced operators.
+[[gnu::noinline]] void CountedFree(void* memory) noexcept { std::free(memory); }
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* memory = CountedAllocate(size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (void* memory = CountedAllocateAligned(size, static_cast<std::size_t>(alignment))) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void operator delete(void* memory) noexcept { CountedFree(memory); }
+void operator delete[](void* memory) noexcept { CountedFree(memory); }
+void operator delete(void* memory, std::size_t) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { CountedFree(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { CountedFree(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { CountedFree(memory); }
+
+namespace {
+
+constexpr int kLevel = 33;
+constexpr int kCharacter = 101;
+
+// A window of one size with its renderer and engine.
+struct Stage {
+    engine::Engine engine;
+    engine::Window window;
+    std::unique_ptr<engine::ForwardRenderer> renderer;
+    std::string error;
+
+    Stage(int width, int height) {
+        engine::WindowOptions options;
+        options.title = "race frame bench";
+        options.width = width;
+        options.height = height;
+        options.resizable = false;
+        if (!window.Open(options)) {
+            error = window.error();
+            return;
+        }
+        renderer = std::make_unique<engine::ForwardRenderer>(window);
+        if (!renderer->Initialise()) {
+            error = renderer->error();
+            renderer.reset();
+            return;
+        }
+        engine.AddSystem(window);
+        engine.AddSystem(*renderer);
+    }
+    ~Stage() { engine.world().DestroyAll(); }
+    bool ok() const { return renderer != nullptr; }
+    // A frame is done when the GPU has drawn it, not when it was asked for.
+    void Frame() {
+        engine.Tick(engine.fixedFrameSeconds());
+        renderer->Finish();
+    }
+};
+
+// The game's art, the race scene as the game dresses it, and a player's data in a folder of the
+// bench's own. The art is taken away again afterwards so the headless benchmarks stay headless.
+class RaceSetUp {
+public:
+    RaceSetUp() {
+        engine::Log::SetEnabled(false);
+        engine::Resources::SetRoot(RACER_ASSETS_DIR);
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("racer-frame-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::Set(folder);
+        PlayerData& player = PlayerData::Instance();
+        player.SetSelectedModel(kCharacter);
+        player.SetSelectedLevel(kLevel);
+        player.SetGameMode("Level");
+        engine::Random::Seed(5);
+        GameArt::RegisterTemplates();
+        GameApp::RegisterScenes();
+        ConfigureRaceScene(true);
+    }
+    ~RaceSetUp() {
+        for (const std::string& name : GameArt::TemplateNames()) {
+            engine::Templates::Unregister(name);
+        }
+        for (const std::string& name : GameArt::LookNames()) {
+            engine::Templates::Unregister(std::string(GameArt::kVisualPrefix) + name);
+        }
+        for (const char* part : {"FireBallBehaviour/Fire", "GlovesBehaviour/LeftGlove", "GlovesBehaviour/RightGlove"}) {
+            engine::Templates::Unregister(std::string(GameArt::kVisualPrefix) + part);
+        }
+    }
+};
+
+// Runs the race scene on until the cars have been racing for a moment.
+bool RunIntoTheRace(Stage& stage, float secondsOfRacing) {
+    engine::SceneManager::LoadScene(RaceScene::kName);
+    for (int frame = 0; frame < 30 * 30; ++frame) {
+        stage.engine.Tick(stage.engine.fixedFrameSeconds());
+        if (GameData::Instance != nullptr && !GameData::Instance->IsPause() && PlayerCarControl::Instance != nullptr) {
+            break;
+        }
+    }
+    if (GameData::Instance == nullptr || GameData::Instance->IsPause()) {
+        return false;
+    }
+    const int frames = static_cast<int>(secondsOfRacing / stage.engine.fixedFrameSeconds());
+    for (int frame = 0; frame < frames; ++frame) {
+        stage.engine.Tick(stage.engine.fixedFrameSeconds());
+    }
+    return true;
+}
+
+// Stops the race where it is, puts every rival on the road just ahead of the player's car and
+// one of every weapon between them, so the chase camera sees it all.
+void GatherInView() {
+    GameData::Instance->SetIsPause(true);
+    const RoadPathManager& road = *RoadPathManager::Instance;
+    const CarMove& player = *PlayerCarControl::Instance->carMove;
+    const std::vector<CarMove*>& cars = CarManager::Instance->carMoveList;
+    const float lanes[] = {-9.0f, 9.0f, -3.0f, 3.0f};
+    for (size_t i = 1; i < cars.size(); ++i) {
+        CarMove& car = *cars[i];
+        const float len = player.moveLen + 14.0f + 9.0f * static_cast<float>(i);
+        car.moveLen = len;
+        car.xOffset = lanes[(i - 1) % 4];
+        car.transform().SetPosition(road.GetPointByLen(len, car.xOffset));
+        car.transform().LookAt(road.GetPointByLen(len + 2.0f, car.xOffset));
+    }
+    const char* weapons[] = {"MissileBehaviour",   "GreenTurtleShellBehaviour", "RedTurtleShellBehaviour",
+                             "BananaPeelBehaviour", "MineBehaviour",             "FlyBombBehaviour",
+                             "MushroomBehaviour",   "LightingBehaviour",         "CuttleFishBehaviour"};
+    int index = 0;
+    for (const char* name : weapons) {
+        const float len = player.moveLen + 20.0f + 4.0f * static_cast<float>(index);
+        const float offset = -12.0f + 3.0f * static_cast<float>(index);
+        engine::GameObject* look = engine::GameObject::Create(std::string(name) + "InView");
+        look->transform().SetPosition(road.GetPointByLen(len, offset) + glm::vec3(0.0f, 1.0f, 0.0f));
+        look->transform().LookAt(road.GetPointByLen(len + 2.0f, offset) + glm::vec3(0.0f, 1.0f, 0.0f));
+        GameArt::BuildLook(name, *look);
+        ++index;
+    }
+}
+
+int CarsInView() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr || CarManager::Instance == nullptr) {
+        return 0;
+    }
+    int seen = 0;
+    for (const CarMove* car : CarManager::Instance->carMoveList) {
+        const glm::vec3 at = camera->WorldToViewportPoint(car->transform().position());
+        seen += at.z > 0.0f && at.x > 0.0f && at.x < 1.0f && at.y > 0.0f && at.y < 1.0f ? 1 : 0;
+    }
+    return seen;
+}
+
+void EmptyFrame(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!stage.ok()) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    stage.Frame();
+    for (auto _ : state) {
+        stage.Frame();
+    }
+    state.counters["drawCalls"] = stage.renderer->stats().drawCalls;
+}
+
+// Heap in use now (the game's and the GL driver's, which also allocates from the heap), MiB.
+double HeapMiB() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+void RealRaceFrame(benchmark::State& state) {
+    const double heapBefore = HeapMiB();
+    const RaceSetUp setUp;
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!stage.ok()) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    const double heapWithWindow = HeapMiB();
+    if (!RunIntoTheRace(stage, 3.0f)) {
+        state.SkipWithError("the race did not start");
+        return;
+    }
+    GatherInView();
+    // The camera settles behind the car, uploads happen and the particles fill out first.
+    for (int i = 0; i < 45; ++i) {
+        stage.Frame();
+    }
+    for (auto _ : state) {
+        stage.Frame();
+    }
+    const engine::RenderStats& stats = stage.renderer->stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["quads"] = stats.quads;
+    state.counters["carsInView"] = CarsInView();
+    // What the window and GL context hold, and what the race (its art, its objects and their GPU
+    // copies) holds on top.
+    state.counters["windowHeapMiB"] = heapWithWindow - heapBefore;
+    state.counters["raceHeapMiB"] = HeapMiB() - heapWithWindow;
+}
+
+// A running race, windowed, after the player's first lap: heap allocations per frame.
+void AllocationsPerFrame(benchmark::State& state) {
+    const RaceSetUp setUp;
+    Stage stage(800, 480);
+    if (!stage.ok()) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    if (!RunIntoTheRace(stage, 0.0f)) {
+        state.SkipWithError("the race did not start");
+        return;
+    }
+    const CarMove& player = *PlayerCarControl::Instance->carMove;
+    for (int frame = 0; frame < 30 * 60 * 5 && player.circleCount < 2; ++frame) {
+        stage.Frame();
+    }
+    if (player.circleCount < 2) {
+        state.SkipWithError("the player's first lap did not end");
+        return;
+    }
+    long long frames = 0;
+    g_allocations = 0;
+    for (auto _ : state) {
+        g_countAllocations = true;
+        stage.Frame();
+        g_countAllocations = false;
+        ++frames;
+    }
+    state.counters["allocationsPerFrame"] =
+        frames > 0 ? static_cast<double>(g_allocations.load()) / static_cast<double>(frames) : 0.0;
+    state.counters["framesCounted"] = static_cast<double>(frames);
+}
+
+// The game binary beside this one, running a windowed race of 1200 steady frames (a screenshot
+// run, so it is not held to real time): its largest resident set.
+void PeakMemoryOfAWindowedRace(benchmark::State& state) {
+    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string binary = (here / "racer").string();
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("racer-memory-bench-" + std::to_string(::getpid()))).string();
+    const std::string picture = folder + "/last.png";
+    std::filesystem::create_directories(folder);
+    double peakMiB = 0.0;
+    for (auto _ : state) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ::execl(binary.c_str(), binary.c_str(), "--frames", "1200", "--autopilot", "--level", "33", "--seed", "5",
+                    "--width", "1280", "--height", "720", "--data-dir", folder.c_str(), "--screenshot",
+                    picture.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            state.SkipWithError(("the windowed race of " + binary + " did not run to its end").c_str());
+            return;
+        }
+        // ru_maxrss is in KiB on Linux.
+        peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+    state.counters["peakMiB"] = peakMiB;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace
+
+BENCHMARK(EmptyFrame)->Name("RaceFrame/Baseline")->Args({1280, 720})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EmptyFrame)->Name("RaceFrame/Empty800x480")->Args({800, 480})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RealRaceFrame)
+    ->Name("RaceFrame/Race1280x720")
+    ->Args({1280, 720})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(RealRaceFrame)->Name("RaceFrame/Race800x480")->Args({800, 480})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AllocationsPerFrame)
+    ->Name("RaceFrame/AllocationsAfterFirstLap")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(PeakMemoryOfAWindowedRace)
+    ->Name("RaceFrame/PeakMemoryWindowedRace")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

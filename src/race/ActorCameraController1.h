@@ -1,0 +1,22 @@
+// A menu camera that shows a character model (the first of two); screens move it in front of
+// or behind the others by its drawing order.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class Camera;
+}
+
+class ActorCameraController1 : public engine::Component {
+public:
+    static ActorCameraController1* Instance;
+
+    engine::Camera* actorCamera = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SetCameraDepth(float depth);
+};

@@ -1,0 +1,5 @@
+#include "race/DontDestroyObj.h"
+
+#include "engine/GameObject.h"
+
+void DontDestroyObj::Awake() { gameObject().DontDestroyOnLoad(); }
