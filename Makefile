@@ -10,6 +10,10 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsd
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= RelWithDebInfo
 ARGS ?=
+# The window tests, the screenshots and the frame bench draw into a virtual X display with Mesa.
+XVFB := xvfb-run -a -s "-screen 0 1280x720x24"
+# Allocations the system's own libraries keep until exit; the game's are all checked.
+LSAN := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
 .PHONY: deps build play test bench sanitize soak fuzz clean
 
@@ -36,15 +40,16 @@ play: build
 	./build/racer $(ARGS)
 
 test: build
-	ctest --test-dir build --output-on-failure -j $(JOBS)
+	$(XVFB) ctest --test-dir build --output-on-failure -j $(JOBS)
 
 bench: build
-	./build/racer_bench
+	$(XVFB) ./build/racer_bench
 
 sanitize: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRACER_SANITIZE=ON -DRACER_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(LSAN) \
+	  $(XVFB) ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # 200 seeded races over every level and the endless mode in one process of the sanitizer build:
 # every race must end, with no sanitizer report, and the heap held between races must stay flat.
@@ -53,7 +58,7 @@ SOAK_RACES ?= 200
 soak: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRACER_SANITIZE=ON -DRACER_BENCH=OFF
 	cmake --build build-asan -j $(JOBS) --target test_app
-	RACER_SOAK_RACES=$(SOAK_RACES) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	RACER_SOAK_RACES=$(SOAK_RACES) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(LSAN) \
 	  ./build-asan/test_app --gtest_filter='Soak.*'
 
 # A bounded libFuzzer run of every fuzz target with clang (the sanitizer build runs them over their

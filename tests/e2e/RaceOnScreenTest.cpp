@@ -231,7 +231,7 @@ TEST_F(RaceOnScreen, TheFrameAfterAScreenshotRequestIsAPngOfTheWindowsSize) {
 TEST(RaceOnScreenBinary, AScreenshotRunWritesAPngOfTheWindowsSizeAndABadLevelIsRefused) {
     const std::filesystem::path folder = TempFolder("binary-screenshot");
     const std::filesystem::path picture = folder / "level3.png";
-    const auto run = e2e::RunRacer("--level 3 --frames 12 --seed 2 --width 320 --height 200 --screenshot " +
+    const auto run = e2e::RunWindowedRacer("--level 3 --frames 12 --seed 2 --width 320 --height 200 --screenshot " +
                                    picture.string() + " --data-dir " + (folder / "data").string());
     if (run.exitCode != 0 && run.output.find("window") != std::string::npos) {
         GTEST_SKIP() << "No display to draw on: " << run.output;
@@ -239,7 +239,7 @@ TEST(RaceOnScreenBinary, AScreenshotRunWritesAPngOfTheWindowsSizeAndABadLevelIsR
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(PngSize(picture), glm::ivec2(320, 200));
 
-    const auto refused = e2e::RunRacer("--level 99 --frames 1 --data-dir " + (folder / "data").string());
+    const auto refused = e2e::RunWindowedRacer("--level 99 --frames 1 --data-dir " + (folder / "data").string());
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.output.find("--level 99 is not a level of Data/GameLevelData"), std::string::npos) << refused.output;
     std::error_code ignored;

@@ -14,8 +14,9 @@ struct ProcessResult {
     std::string output;
 };
 
-inline ProcessResult RunRacer(const std::string& arguments) {
-    const std::string command = std::string(RACER_BINARY) + " " + arguments + " 2>&1";
+// `environment` goes in front of the command, as in "NAME=value".
+inline ProcessResult RunRacer(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " + std::string(RACER_BINARY) + " " + arguments + " 2>&1";
     ProcessResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -29,6 +30,13 @@ inline ProcessResult RunRacer(const std::string& arguments) {
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// A run that opens the window. The GL driver keeps its own allocations past exit and is unloaded
+// before the leak checker of a sanitizer build can name them, so such a child is not leak-checked;
+// the game's side of a windowed race is, in-process, by the race-on-screen tests.
+inline ProcessResult RunWindowedRacer(const std::string& arguments) {
+    return RunRacer(arguments, "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
 }
 
 }  // namespace e2e

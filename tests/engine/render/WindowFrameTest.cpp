@@ -148,6 +148,9 @@ SDL_Event WindowEvent(Uint8 kind) {
 
 TEST_F(WindowFrame, WindowEventsReachTheGameInTheFrameThatReadsThem) {
     auto* recorder = GameObject::Create("Recorder")->AddComponent<EventRecorder>();
+    // A real display may move the focus at any moment (losing it releases every key); this test
+    // hands the window its own window events instead.
+    SDL_EventState(SDL_WINDOWEVENT, SDL_IGNORE);
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_LEFT;
@@ -159,7 +162,7 @@ TEST_F(WindowFrame, WindowEventsReachTheGameInTheFrameThatReadsThem) {
     engine_.RunFrames(1);
     EXPECT_TRUE(Input::GetKeyUp(Key::Left));
 
-    // A real display may have told the window about its focus meanwhile.
+    SDL_EventState(SDL_WINDOWEVENT, SDL_ENABLE);
     recorder->pauses.clear();
     recorder->focuses.clear();
     window_.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
