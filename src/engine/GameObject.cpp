@@ -32,16 +32,22 @@ void GameObject::RefreshActivity() {
         return;
     }
     activeInHierarchy_ = nowActive;
-    // Callbacks may add components or move children; walk by index and over a copy.
+    // Callbacks may add components or move children; walk by index and over a copy of the
+    // children, kept on the world's shared stack so that spawning and pooling allocate nothing.
     for (size_t i = 0; i < components_.size(); ++i) {
         world_->ComponentActivityChanged(*components_[i]);
     }
-    const std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children) {
+    std::vector<Transform*>& stack = world_->activityStack_;
+    const size_t base = stack.size();
+    stack.insert(stack.end(), transform_.children().begin(), transform_.children().end());
+    const size_t end = stack.size();
+    for (size_t i = base; i < end; ++i) {
+        Transform* child = stack[i];
         if (child->parent() == &transform_) {
             child->gameObject().RefreshActivity();
         }
     }
+    stack.resize(base);
 }
 
 void GameObject::SetLayerRecursively(int layer) {

@@ -85,6 +85,7 @@ public:
 
 private:
     friend class World;
+    friend class PhysicsWorld;
     void MarkDirty();
     void DetachFromParent();
 
@@ -98,6 +99,9 @@ private:
     mutable bool worldDirty_ = true;
     bool reportsMoves_ = false;
     bool moveQueued_ = false;
+    // The first of this transform's colliders in the physics' list (-1: none); kept by the physics
+    // so a reported move finds its colliders without a lookup.
+    int firstCollider_ = -1;
 };
 
 }  // namespace engine

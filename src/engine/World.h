@@ -95,6 +95,8 @@ private:
     bool lateHoles_ = false;
     std::vector<Component*> startQueue_;
     std::vector<Component*> wakeQueue_;
+    // Children being walked by GameObject::RefreshActivity, nested walks stacked on top.
+    std::vector<Transform*> activityStack_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Transform*> movedTransforms_;

@@ -129,28 +129,18 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::Link(int index) {
     Proxy& proxy = proxies_[static_cast<size_t>(index)];
-    const auto [head, inserted] = byTransform_.try_emplace(proxy.transform, index);
-    if (!inserted) {
-        proxy.nextOnTransform = head->second;
-        head->second = index;
-    }
+    proxy.nextOnTransform = proxy.transform->firstCollider_;
+    proxy.transform->firstCollider_ = index;
 }
 
 void PhysicsWorld::Unlink(int index) {
     Proxy& proxy = proxies_[static_cast<size_t>(index)];
-    const auto head = byTransform_.find(proxy.transform);
-    if (head == byTransform_.end()) {
+    int& head = proxy.transform->firstCollider_;
+    if (head == index) {
+        head = proxy.nextOnTransform;
         return;
     }
-    if (head->second == index) {
-        if (proxy.nextOnTransform >= 0) {
-            head->second = proxy.nextOnTransform;
-        } else {
-            byTransform_.erase(head);
-        }
-        return;
-    }
-    for (int i = head->second; i >= 0; i = proxies_[static_cast<size_t>(i)].nextOnTransform) {
+    for (int i = head; i >= 0; i = proxies_[static_cast<size_t>(i)].nextOnTransform) {
         Proxy& previous = proxies_[static_cast<size_t>(i)];
         if (previous.nextOnTransform == index) {
             previous.nextOnTransform = proxy.nextOnTransform;
@@ -317,11 +307,7 @@ void PhysicsWorld::SyncTransforms() {
     fresh_.clear();
     world_->TakeMovedTransforms(moved_);
     for (const Transform* transform : moved_) {
-        const auto head = byTransform_.find(transform);
-        if (head == byTransform_.end()) {
-            continue;
-        }
-        for (int i = head->second; i >= 0; i = proxies_[static_cast<size_t>(i)].nextOnTransform) {
+        for (int i = transform->firstCollider_; i >= 0; i = proxies_[static_cast<size_t>(i)].nextOnTransform) {
             Refresh(i);
         }
     }

@@ -35,7 +35,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -96,7 +95,7 @@ private:
         // The fields read every step come first, together.
         Collider* collider = nullptr;
         const GameObject* object = nullptr;
-        const Transform* transform = nullptr;
+        Transform* transform = nullptr;
         const Transform* measuredParent = nullptr;
         // What the shape was built from; while these stay the same the shape and cells do too.
         glm::mat4 measuredMatrix{0.0f};
@@ -167,7 +166,6 @@ private:
     World* world_;
     std::vector<Proxy> proxies_;
     // The first collider registered on each transform that has any.
-    std::unordered_map<const Transform*, int> byTransform_;
     std::vector<Transform*> moved_;
     // Registered since the last step: index and serial, looked at once more then.
     std::vector<std::pair<int, uint32_t>> fresh_;

@@ -4,7 +4,13 @@
 
 namespace engine {
 
-SpatialGrid::SpatialGrid() : buckets_(kBucketCount) {}
+SpatialGrid::SpatialGrid() : buckets_(kBucketCount) {
+    // Room for a crowded stretch of road in every bucket up front, so that items streaming into
+    // cells they have not been in before do not allocate in the middle of a race.
+    for (auto& bucket : buckets_) {
+        bucket.reserve(kBucketReserve);
+    }
+}
 
 bool SpatialGrid::RangeOf(const glm::vec3& min, const glm::vec3& max, Range& out) {
     const float x0 = min.x / kCellSize;

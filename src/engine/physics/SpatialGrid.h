@@ -118,6 +118,7 @@ public:
 
 private:
     static constexpr size_t kBucketCount = 4096;
+    static constexpr size_t kBucketReserve = 16;
     // Cell coordinates stay far inside int range.
     static constexpr float kLimit = 1e8f;
 
