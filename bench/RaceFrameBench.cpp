@@ -7,8 +7,10 @@
 //
 // Also measured: heap allocations per frame of a running windowed race once the player's first
 // lap is over (counted by the allocator hook below), the heap the window and the race hold, and
-// the peak memory (largest resident set) of the game binary running a windowed race of 1200
-// frames, sound included.
+// the peak memory of the game binary racing 1200 frames windowed (sound included) and headless,
+// beside that of an empty window, the floor the GL driver sets on its own. Peak memory is the
+// largest resident set; its private part leaves out the code and data mapped from libraries
+// (llvmpipe's LLVM alone maps tens of MiB that a phone's GPU driver does not have).
 #include "app/GameApp.h"
 #include "app/HeadlessRace.h"
 #include "art/GameArt.h"
@@ -38,7 +40,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -319,36 +323,128 @@ void AllocationsPerFrame(benchmark::State& state) {
     state.counters["framesCounted"] = static_cast<double>(frames);
 }
 
-// The game binary beside this one, running a windowed race of 1200 steady frames (a screenshot
-// run, so it is not held to real time): its largest resident set.
-void PeakMemoryOfAWindowedRace(benchmark::State& state) {
-    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::string binary = (here / "racer").string();
+// The largest resident set of a child process, and the largest part of it that is the child's own
+// (anonymous memory: heap, stacks, the driver's buffers), not code and data mapped from libraries.
+struct ChildPeak {
+    bool ran = false;
+    double residentMiB = 0.0;
+    double privateMiB = 0.0;
+};
+
+// KiB of "RssAnon:" in /proc/<pid>/status, 0 when it cannot be read.
+long AnonymousKiB(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return 0;
+    }
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::sscanf(line, "RssAnon: %ld kB", &kib) == 1) {
+            break;
+        }
+    }
+    std::fclose(file);
+    return kib;
+}
+
+// Runs the program with its arguments, output thrown away, sampling its private memory every 10 ms.
+ChildPeak RunAndMeasure(const std::vector<std::string>& arguments) {
+    ChildPeak peak;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::FILE* sink = std::freopen("/dev/null", "w", stdout);
+        sink = std::freopen("/dev/null", "w", stderr);
+        (void)sink;
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    if (child < 0) {
+        return peak;
+    }
+    long privateKiB = 0;
+    int status = 0;
+    rusage usage{};
+    while (true) {
+        const pid_t done = ::wait4(child, &status, WNOHANG, &usage);
+        if (done == child) {
+            break;
+        }
+        if (done < 0) {
+            return peak;
+        }
+        privateKiB = std::max(privateKiB, AnonymousKiB(child));
+        ::usleep(10000);
+    }
+    peak.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // ru_maxrss is in KiB on Linux.
+    peak.residentMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    peak.privateMiB = static_cast<double>(privateKiB) / 1024.0;
+    return peak;
+}
+
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+// The peak memory of a child process, as counters. Memory benchmarks run their child once.
+void MeasureChild(benchmark::State& state, const std::vector<std::string>& arguments, const std::string& what) {
+    ChildPeak peak;
+    for (auto _ : state) {
+        peak = RunAndMeasure(arguments);
+    }
+    if (!peak.ran) {
+        state.SkipWithError((what + " did not run to its end").c_str());
+        return;
+    }
+    state.counters["peakMiB"] = peak.residentMiB;
+    state.counters["peakPrivateMiB"] = peak.privateMiB;
+}
+
+// The floor the GL driver sets: this program alone in a child, drawing empty 1280 x 720 frames in
+// a window for a second.
+void PeakMemoryOfAnEmptyWindow(benchmark::State& state) {
+    MeasureChild(state,
+                 {(ProgramFolder() / "racer_bench").string(), "--benchmark_filter=^RaceFrame/Baseline/",
+                  "--benchmark_min_time=1"},
+                 "the empty window");
+}
+
+// The game binary beside this one racing level 33 for 1200 steady frames (a screenshot run, so it
+// is not held to real time), windowed with sound, or headless.
+std::vector<std::string> RaceArguments(const std::string& folder, bool windowed) {
+    std::vector<std::string> arguments = {(ProgramFolder() / "racer").string(),
+                                          "--frames",
+                                          "1200",
+                                          "--autopilot",
+                                          "--level",
+                                          std::to_string(kLevel),
+                                          "--seed",
+                                          "5",
+                                          "--data-dir",
+                                          folder};
+    if (windowed) {
+        for (const char* argument : {"--width", "1280", "--height", "720", "--screenshot"}) {
+            arguments.emplace_back(argument);
+        }
+        arguments.push_back(folder + "/last.png");
+    } else {
+        arguments.emplace_back("--headless");
+    }
+    return arguments;
+}
+
+void PeakMemoryOfARace(benchmark::State& state) {
+    const bool windowed = state.range(0) != 0;
     const std::string folder =
         (std::filesystem::temp_directory_path() / ("racer-memory-bench-" + std::to_string(::getpid()))).string();
-    const std::string picture = folder + "/last.png";
     std::filesystem::create_directories(folder);
-    double peakMiB = 0.0;
-    for (auto _ : state) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            ::execl(binary.c_str(), binary.c_str(), "--frames", "1200", "--autopilot", "--level", "33", "--seed", "5",
-                    "--width", "1280", "--height", "720", "--data-dir", folder.c_str(), "--screenshot",
-                    picture.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            state.SkipWithError(("the windowed race of " + binary + " did not run to its end").c_str());
-            return;
-        }
-        // ru_maxrss is in KiB on Linux.
-        peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    }
-    state.counters["peakMiB"] = peakMiB;
+    MeasureChild(state, RaceArguments(folder, windowed), windowed ? "the windowed race" : "the headless race");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
@@ -368,8 +464,20 @@ BENCHMARK(AllocationsPerFrame)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(PeakMemoryOfAWindowedRace)
+BENCHMARK(PeakMemoryOfAnEmptyWindow)
+    ->Name("RaceFrame/PeakMemoryEmptyWindow")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(PeakMemoryOfARace)
+    ->Name("RaceFrame/PeakMemoryHeadlessRace")
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(PeakMemoryOfARace)
     ->Name("RaceFrame/PeakMemoryWindowedRace")
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -104,6 +104,12 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // The same into a list the caller keeps (cleared first), so a repeated search keeps its room.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
+    }
 
     template <typename T>
     T* GetComponentInParent() const {

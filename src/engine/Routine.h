@@ -15,6 +15,8 @@
 // frames, so nothing of it runs afterwards.
 #pragma once
 
+#include "engine/RoutineFrames.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -42,6 +44,10 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> parent;
+
+        // Frames are recycled, so starting a routine in a running race does not touch the heap.
+        static void* operator new(std::size_t bytes) { return RoutineFrames::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { RoutineFrames::Free(frame, bytes); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

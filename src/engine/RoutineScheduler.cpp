@@ -23,7 +23,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, std::string name, Routin
     }
     now_ = now;
     frame_ = frame;
-    auto state = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state = TakeSpareState();
     state->id = nextId_++;
     state->owner = &owner;
     state->name = std::move(name);
@@ -75,11 +75,37 @@ void RoutineScheduler::Forget(RoutineState& state) {
     state.finished = true;
 }
 
+std::unique_ptr<RoutineState> RoutineScheduler::TakeSpareState() {
+    if (spareStates_.empty()) {
+        auto state = std::make_unique<RoutineState>();
+        // Room for a routine that waits on a child that waits on another.
+        state->stack.reserve(4);
+        return state;
+    }
+    std::unique_ptr<RoutineState> state = std::move(spareStates_.back());
+    spareStates_.pop_back();
+    // A fresh record, but its frame stack keeps the room it had.
+    std::vector<std::coroutine_handle<>> stack = std::move(state->stack);
+    stack.clear();
+    *state = RoutineState{};
+    state->stack = std::move(stack);
+    return state;
+}
+
 void RoutineScheduler::Compact() {
     if (resumeDepth_ > 0) {
         return;
     }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& state) { return state->finished; });
+    // Ended records keep their order out of the list and wait to be used again.
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->finished) {
+            spareStates_.push_back(std::move(routines_[i]));
+        } else {
+            routines_[kept++] = std::move(routines_[i]);
+        }
+    }
+    routines_.resize(kept);
 }
 
 template <typename Match>

@@ -56,12 +56,15 @@ private:
     void Destroy(RoutineState& state);
     void Forget(RoutineState& state);
     void Compact();
+    std::unique_ptr<RoutineState> TakeSpareState();
     template <typename Ready>
     void ResumeWhere(Ready ready);
     template <typename Match>
     void StopWhere(Match match);
 
     std::vector<std::unique_ptr<RoutineState>> routines_;
+    // Records of ended routines, handed to the next ones started.
+    std::vector<std::unique_ptr<RoutineState>> spareStates_;
     std::vector<DelayedCall> calls_;
     uint64_t nextId_ = 1;
     uint64_t nextCallOrder_ = 1;

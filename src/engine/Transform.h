@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Makes room for that many children at once, for a parent that is about to be filled.
+    void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(std::max(count, 0))); }
     // Finds a descendant by a path of child names separated by '/', e.g. "Body/Wheels/lun_fl".
     Transform* Find(std::string_view path) const;
     // First descendant (depth first) with this name, at any depth.

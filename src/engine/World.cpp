@@ -215,9 +215,11 @@ void World::RunList(Tick tick, Call call) {
 
 void World::RunPendingStarts() {
     while (!startQueue_.empty()) {
-        std::vector<Component*> queue;
-        queue.swap(startQueue_);
-        for (Component* component : queue) {
+        // The two lists trade places and both keep their room; a Start that queues more lands in
+        // the other one and runs in the next round.
+        startingNow_.clear();
+        startingNow_.swap(startQueue_);
+        for (Component* component : startingNow_) {
             component->startQueued_ = false;
             if (component->running_ && !component->started_) {
                 component->started_ = true;

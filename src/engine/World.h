@@ -94,6 +94,7 @@ private:
     bool updateHoles_ = false;
     bool lateHoles_ = false;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> startingNow_;
     std::vector<Component*> wakeQueue_;
     // Children being walked by GameObject::RefreshActivity, nested walks stacked on top.
     std::vector<Transform*> activityStack_;

@@ -110,6 +110,8 @@ const std::vector<ItemContentStru>& CreatePropManager::GroupContent(int groupId)
 engine::GameObject* CreatePropManager::MakeHolder(int groupId) {
     engine::GameObject* holder = engine::GameObject::Create(std::to_string(groupId), &transform());
     holder->transform().SetLocalPosition(glm::vec3(0.0f));
+    // The holder gets one child per entry; room for them all now, not a regrowth on every spawn.
+    holder->transform().ReserveChildren(static_cast<int>(GroupContent(groupId).size()));
     groupList.push_back(holder);
     return holder;
 }

@@ -55,7 +55,8 @@ engine::Routine SceneParticleController::PlayAndReturn(engine::GameObject* parti
     const std::weak_ptr<void> alive = particle->lifeToken();
     co_await engine::Wait(delay);
     if (!alive.expired()) {
-        for (engine::ParticleSystem* system : particle->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        particle->GetComponentsInChildren(systems_, true);
+        for (engine::ParticleSystem* system : systems_) {
             system->Play(false);
         }
     }

@@ -9,9 +9,11 @@
 #include <glm/glm.hpp>
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Pool;
 class Transform;
 }  // namespace engine
@@ -42,4 +44,7 @@ public:
 
 private:
     engine::Routine PlayAndReturn(engine::GameObject* particle, float delay);
+
+    // The particle systems of the effect being started, gathered into the same list every time.
+    std::vector<engine::ParticleSystem*> systems_;
 };

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RoutineFrames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -75,6 +76,15 @@ public:
         co_await NextFrame();
         throw std::runtime_error("boom");
     }
+
+    // Waits its own number of frames, then writes down the number it was given.
+    Routine Numbered(int number) {
+        for (int frame = 0; frame < number % 7; ++frame) {
+            co_await NextFrame();
+        }
+        finishedNumbers.push_back(number);
+    }
+    std::vector<int> finishedNumbers;
 };
 
 class RoutineTest : public ::testing::Test {
@@ -180,6 +190,42 @@ TEST_F(RoutineTest, AnErrorStopsOnlyThatRoutineAndIsLogged) {
     EXPECT_TRUE(capture.Contains("boom"));
     EXPECT_FALSE(script->IsCoroutineRunning("bad"));
     EXPECT_TRUE(script->IsCoroutineRunning("loop"));
+}
+
+TEST_F(RoutineTest, EndedRoutineFramesAreReusedAndOverlappingOnesStayApart) {
+    // Warm up: one routine of this kind runs and ends, leaving its frame behind.
+    script->StartCoroutine(script->Numbered(1));
+    Frames(2);
+    const size_t heapFrames = RoutineFrames::heapFrameCount();
+    for (int round = 0; round < 5; ++round) {
+        script->StartCoroutine(script->Numbered(1));
+        Frames(2);
+    }
+    EXPECT_EQ(RoutineFrames::heapFrameCount(), heapFrames) << "one after another, they share one frame";
+
+    // Many at once, ending in a mixed order, some stopped early: each keeps its own locals.
+    script->finishedNumbers.clear();
+    std::vector<int> expected;
+    for (int number = 0; number < 60; ++number) {
+        const std::string name = number % 10 == 9 ? "stopped" : "kept";
+        script->StartCoroutine(name, script->Numbered(number));
+        // One that needs no wait has ended before it could be stopped.
+        if (name == "kept" || number % 7 == 0) {
+            expected.push_back(number);
+        }
+    }
+    script->StopCoroutine("stopped");
+    Frames(8);
+    EXPECT_THAT(script->finishedNumbers, ::testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(script->world().routines().RunningCount(), 0u);
+    // Started again, the same crowd is served from the frames it left.
+    const size_t afterCrowd = RoutineFrames::heapFrameCount();
+    for (int number = 0; number < 60; ++number) {
+        script->StartCoroutine(script->Numbered(number));
+    }
+    Frames(8);
+    EXPECT_EQ(RoutineFrames::heapFrameCount(), afterCrowd);
+    EXPECT_EQ(script->finishedNumbers.size(), expected.size() + 60);
 }
 
 TEST_F(RoutineTest, DelayedCallsByName) {

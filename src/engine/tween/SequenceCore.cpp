@@ -68,8 +68,13 @@ bool SequenceCore::CanAdopt(const TweenCore* tween) const {
 
 void SequenceCore::Startup() {
     // Timeline order; tweens and callbacks at the same time keep the order they were added in.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.atSeconds < b.atSeconds; });
+    // A sequence holds a handful of entries: an insertion sort keeps that order without the
+    // scratch buffer a library stable sort takes from the heap on every start.
+    for (size_t i = 1; i < entries_.size(); ++i) {
+        for (size_t j = i; j > 0 && entries_[j].atSeconds < entries_[j - 1].atSeconds; --j) {
+            std::swap(entries_[j], entries_[j - 1]);
+        }
+    }
     playhead_ = -1.0f;
     renderedLoop_ = 0;
 }
