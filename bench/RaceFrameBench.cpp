@@ -35,7 +35,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -331,62 +334,82 @@ struct ChildPeak {
     double privateMiB = 0.0;
 };
 
-// KiB of "RssAnon:" in /proc/<pid>/status, 0 when it cannot be read.
-long AnonymousKiB(pid_t pid) {
+// The child's memory now, from /proc/<pid>/status: its resident high-water mark and its anonymous
+// resident memory, KiB (0 when it cannot be read).
+struct MemorySample {
+    long highWaterKiB = 0;
+    long anonymousKiB = 0;
+};
+
+MemorySample SampleMemory(pid_t pid) {
+    MemorySample sample;
     const std::string path = "/proc/" + std::to_string(pid) + "/status";
     FILE* file = std::fopen(path.c_str(), "r");
     if (file == nullptr) {
-        return 0;
+        return sample;
     }
     char line[256];
-    long kib = 0;
     while (std::fgets(line, sizeof line, file) != nullptr) {
-        if (std::sscanf(line, "RssAnon: %ld kB", &kib) == 1) {
-            break;
+        long kib = 0;
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) {
+            sample.highWaterKiB = kib;
+        } else if (std::sscanf(line, "RssAnon: %ld kB", &kib) == 1) {
+            sample.anonymousKiB = kib;
         }
     }
     std::fclose(file);
-    return kib;
+    return sample;
 }
 
-// Runs the program with its arguments, output thrown away, sampling its private memory every 10 ms.
+// Runs the program with its arguments, output thrown away, sampling its memory every 10 ms. The
+// peak is the child's own high-water mark as last seen before it ended: the kernel's ru_maxrss of a
+// child also counts the pages of this process, which it started from.
 ChildPeak RunAndMeasure(const std::vector<std::string>& arguments) {
     ChildPeak peak;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::FILE* sink = std::freopen("/dev/null", "w", stdout);
-        sink = std::freopen("/dev/null", "w", stderr);
-        (void)sink;
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
     }
-    if (child < 0) {
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = {"SDL_AUDIODRIVER=dummy"};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string_view(*variable).substr(0, 16) != "SDL_AUDIODRIVER=") {
+            environment.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         return peak;
     }
-    long privateKiB = 0;
+    MemorySample highest;
     int status = 0;
-    rusage usage{};
     while (true) {
-        const pid_t done = ::wait4(child, &status, WNOHANG, &usage);
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
         if (done == child) {
             break;
         }
         if (done < 0) {
             return peak;
         }
-        privateKiB = std::max(privateKiB, AnonymousKiB(child));
+        const MemorySample now = SampleMemory(child);
+        highest.highWaterKiB = std::max(highest.highWaterKiB, now.highWaterKiB);
+        highest.anonymousKiB = std::max(highest.anonymousKiB, now.anonymousKiB);
         ::usleep(10000);
     }
     peak.ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    // ru_maxrss is in KiB on Linux.
-    peak.residentMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    peak.privateMiB = static_cast<double>(privateKiB) / 1024.0;
+    peak.residentMiB = static_cast<double>(highest.highWaterKiB) / 1024.0;
+    peak.privateMiB = static_cast<double>(highest.anonymousKiB) / 1024.0;
     return peak;
 }
 
