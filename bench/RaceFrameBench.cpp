@@ -22,7 +22,6 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "engine/Templates.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ForwardRenderer.h"
@@ -32,6 +31,8 @@
 #include "race/PlayerCarControl.h"
 #include "race/RaceScene.h"
 #include "race/RoadPathManager.h"
+
+#include "BenchStage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,39 +110,8 @@ namespace {
 constexpr int kLevel = 33;
 constexpr int kCharacter = 101;
 
-// A window of one size with its renderer and engine.
-struct Stage {
-    engine::Engine engine;
-    engine::Window window;
-    std::unique_ptr<engine::ForwardRenderer> renderer;
-    std::string error;
-
-    Stage(int width, int height) {
-        engine::WindowOptions options;
-        options.title = "race frame bench";
-        options.width = width;
-        options.height = height;
-        options.resizable = false;
-        if (!window.Open(options)) {
-            error = window.error();
-            return;
-        }
-        renderer = std::make_unique<engine::ForwardRenderer>(window);
-        if (!renderer->Initialise()) {
-            error = renderer->error();
-            renderer.reset();
-            return;
-        }
-        engine.AddSystem(window);
-        engine.AddSystem(*renderer);
-    }
-    ~Stage() { engine.world().DestroyAll(); }
-    bool ok() const { return renderer != nullptr; }
-    // A frame is done when the GPU has drawn it, not when it was asked for.
-    void Frame() {
-        engine.Tick(engine.fixedFrameSeconds());
-        renderer->Finish();
-    }
+struct Stage : BenchStage {
+    Stage(int width, int height) : BenchStage(width, height, "race frame bench") {}
 };
 
 // The game's art, the race scene as the game dresses it, and a player's data in a folder of the
@@ -164,17 +134,7 @@ public:
         GameApp::RegisterScenes();
         ConfigureRaceScene(true);
     }
-    ~RaceSetUp() {
-        for (const std::string& name : GameArt::TemplateNames()) {
-            engine::Templates::Unregister(name);
-        }
-        for (const std::string& name : GameArt::LookNames()) {
-            engine::Templates::Unregister(std::string(GameArt::kVisualPrefix) + name);
-        }
-        for (const char* part : {"FireBallBehaviour/Fire", "GlovesBehaviour/LeftGlove", "GlovesBehaviour/RightGlove"}) {
-            engine::Templates::Unregister(std::string(GameArt::kVisualPrefix) + part);
-        }
-    }
+    ~RaceSetUp() { GameArt::UnregisterTemplates(); }
 };
 
 // Runs the race scene on until the cars have been racing for a moment.

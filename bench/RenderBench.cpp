@@ -16,6 +16,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/StaticBatch.h"
 
+#include "BenchStage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <glm/gtc/constants.hpp>
@@ -29,39 +31,8 @@ namespace {
 
 using namespace engine;
 
-// A window of one size with its renderer and engine; one at a time, made per benchmark.
-struct Stage {
-    Engine engine;
-    Window window;
-    std::unique_ptr<ForwardRenderer> renderer;
-    std::string error;
-
-    Stage(int width, int height) {
-        WindowOptions options;
-        options.title = "render bench";
-        options.width = width;
-        options.height = height;
-        options.resizable = false;
-        if (!window.Open(options)) {
-            error = window.error();
-            return;
-        }
-        renderer = std::make_unique<ForwardRenderer>(window);
-        if (!renderer->Initialise()) {
-            error = renderer->error();
-            renderer.reset();
-            return;
-        }
-        engine.AddSystem(window);
-        engine.AddSystem(*renderer);
-    }
-    ~Stage() { engine.world().DestroyAll(); }
-    bool ok() const { return renderer != nullptr; }
-    // A frame is done when the GPU has drawn it, not when it was asked for.
-    void Frame() {
-        engine.Tick(engine.fixedFrameSeconds());
-        renderer->Finish();
-    }
+struct Stage : BenchStage {
+    Stage(int width, int height) : BenchStage(width, height, "render bench") {}
 };
 
 // A stadium-shaped loop of 3000 units: two straights of 700 joined by two half circles.

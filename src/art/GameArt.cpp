@@ -211,6 +211,18 @@ void GameArt::RegisterVisuals() {
     }
 }
 
+void GameArt::UnregisterTemplates() {
+    for (const std::string& name : TemplateNames()) {
+        engine::Templates::Unregister(name);
+    }
+    for (const std::string& name : LookNames()) {
+        engine::Templates::Unregister(std::string(kVisualPrefix) + name);
+    }
+    for (const char* part : {"FireBallBehaviour/Fire", "GlovesBehaviour/LeftGlove", "GlovesBehaviour/RightGlove"}) {
+        engine::Templates::Unregister(std::string(kVisualPrefix) + part);
+    }
+}
+
 std::vector<std::string> GameArt::TemplateNames() {
     std::vector<std::string> names;
     for (const auto& [model, path] : RoadRows()) {

@@ -32,6 +32,9 @@ public:
     static void RegisterTemplates();
     // Only the "Visual/..." looks of items, weapons and traffic cars.
     static void RegisterVisuals();
+    // Takes every template RegisterTemplates registered away again (tests and benchmarks that race
+    // with the art and then without it).
+    static void UnregisterTemplates();
     // The template names RegisterTemplates registers, for checks.
     static std::vector<std::string> TemplateNames();
 

@@ -3,24 +3,13 @@
 #pragma once
 
 #include "art/GameArt.h"
-#include "engine/Templates.h"
 
 #include <string>
 
 class GameArtScope {
 public:
     GameArtScope() { GameArt::RegisterTemplates(); }
-    ~GameArtScope() {
-        for (const std::string& name : GameArt::TemplateNames()) {
-            engine::Templates::Unregister(name);
-        }
-        for (const std::string& name : GameArt::LookNames()) {
-            engine::Templates::Unregister(std::string(GameArt::kVisualPrefix) + name);
-        }
-        for (const char* part : {"FireBallBehaviour/Fire", "GlovesBehaviour/LeftGlove", "GlovesBehaviour/RightGlove"}) {
-            engine::Templates::Unregister(std::string(GameArt::kVisualPrefix) + part);
-        }
-    }
+    ~GameArtScope() { GameArt::UnregisterTemplates(); }
     GameArtScope(const GameArtScope&) = delete;
     GameArtScope& operator=(const GameArtScope&) = delete;
 };
