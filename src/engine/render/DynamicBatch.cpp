@@ -4,8 +4,6 @@
 #include "engine/render/GpuContext.h"
 #include "engine/render/Mesh.h"
 
-#include <algorithm>
-
 namespace engine {
 
 DynamicBatch::~DynamicBatch() {
@@ -78,15 +76,21 @@ void DynamicBatch::Draw() {
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    // Fresh storage every frame (orphaning): the GPU may still be drawing last frame's copy, and
-    // writing into that would make the CPU wait for it.
+    // Written in place; storage is made anew only when the batch outgrows it. A batch is drawn
+    // once a frame and the game lets no frame still be drawing when it starts the next, so the
+    // GPU is done with last frame's copy. Fresh storage every frame (orphaning) had the software
+    // driver free and allocate megabytes a frame, which fragmented the heap by tens of MiB.
     const size_t vertexBytes = vertices_.size() * sizeof(MeshVertex);
-    vertexCapacity_ = std::max(vertexCapacity_, vertexBytes);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+    if (vertexBytes > vertexCapacity_) {
+        vertexCapacity_ = vertexBytes;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+    }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices_.data());
     const size_t indexBytes = indices_.size() * sizeof(uint16_t);
-    indexCapacity_ = std::max(indexCapacity_, indexBytes);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
+    if (indexBytes > indexCapacity_) {
+        indexCapacity_ = indexBytes;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
+    }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices_.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
 }
