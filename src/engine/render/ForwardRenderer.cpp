@@ -275,13 +275,14 @@ void ForwardRenderer::DrawCamera(const Camera& camera) {
     ++passStamp_;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawOpaque();
+    // Neighbours in the drawing order that share a material are merged into one draw. For the
+    // see-through things, sorted back to front, a merged run keeps that order, so blending is the
+    // same as drawing them one by one.
+    DrawInRuns(list_.opaque());
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         DrawSky();
     }
-    for (const DrawList::Entry& entry : list_.transparent()) {
-        DrawEntry(entry);
-    }
+    DrawInRuns(list_.transparent());
     if (offscreen) {
         ApplyEffects(camera, rect, radial, motion);
     }
@@ -397,32 +398,40 @@ DynamicBatch& ForwardRenderer::NextBatch() {
     return batch;
 }
 
-void ForwardRenderer::DrawOpaque() {
-    const std::vector<DrawList::Entry>& entries = list_.opaque();
+size_t ForwardRenderer::BatchableRunEnd(const std::vector<DrawList::Entry>& entries, size_t first) const {
     const auto& meshes = list_.meshes();
     auto batchable = [&](const DrawList::Entry& e) {
-        return !e.isSprite && DynamicBatch::Suits(*meshes[e.index].mesh);
-    };
-    for (size_t i = 0; i < entries.size();) {
-        if (batchable(entries[i])) {
-            const Material* material = meshes[entries[i].index].material;
-            size_t end = i + 1;
-            while (end < entries.size() && batchable(entries[end]) && meshes[entries[end].index].material == material) {
-                ++end;
-            }
-            if (end - i >= 2) {
-                DrawBatched(i, end);
-                i = end;
-                continue;
-            }
+        if (e.isSprite) {
+            return false;
         }
-        DrawEntry(entries[i]);
-        ++i;
+        const DrawList::MeshItem& item = meshes[e.index];
+        // A textured material on a mesh without texture places draws untextured on its own.
+        return DynamicBatch::Suits(*item.mesh) && (item.material->texture == nullptr || !item.mesh->uvs.empty());
+    };
+    if (!batchable(entries[first])) {
+        return first + 1;
+    }
+    const Material* material = meshes[entries[first].index].material;
+    size_t end = first + 1;
+    while (end < entries.size() && batchable(entries[end]) && meshes[entries[end].index].material == material) {
+        ++end;
+    }
+    return end;
+}
+
+void ForwardRenderer::DrawInRuns(const std::vector<DrawList::Entry>& entries) {
+    for (size_t i = 0; i < entries.size();) {
+        const size_t end = BatchableRunEnd(entries, i);
+        if (end - i >= 2) {
+            DrawBatched(entries, i, end);
+        } else {
+            DrawEntry(entries[i]);
+        }
+        i = std::max(end, i + 1);
     }
 }
 
-void ForwardRenderer::DrawBatched(size_t first, size_t last) {
-    const auto& entries = list_.opaque();
+void ForwardRenderer::DrawBatched(const std::vector<DrawList::Entry>& entries, size_t first, size_t last) {
     const auto& meshes = list_.meshes();
     const Material& material = *meshes[entries[first].index].material;
     const bool textured = material.texture != nullptr;

@@ -92,9 +92,12 @@ private:
 
     void DrawCamera(const Camera& camera);
     void Collect(const Camera& camera, const RenderView& view);
-    void DrawOpaque();
+    // Where the run of entries from first that can be merged into one draw ends (first + 1 when
+    // the entry draws alone).
+    size_t BatchableRunEnd(const std::vector<DrawList::Entry>& entries, size_t first) const;
+    void DrawInRuns(const std::vector<DrawList::Entry>& entries);
     // Draws the opaque meshes [first, last) of the list, which share a material, as one batch.
-    void DrawBatched(size_t first, size_t last);
+    void DrawBatched(const std::vector<DrawList::Entry>& entries, size_t first, size_t last);
     DynamicBatch& NextBatch();
     void DrawEntry(const DrawList::Entry& entry);
     void DrawMesh(const DrawList::MeshItem& item);
