@@ -252,6 +252,33 @@ TEST_F(WindowRender, SmallMeshesSharingAMaterialAreDrawnTogether) {
         << "a mirrored part in a batch still shows its front";
 }
 
+TEST_F(WindowRender, SeeThroughNeighboursSharingAMaterialMergeWithoutChangingTheBlend) {
+    const auto red = Material::Create(ShaderKind::Unlit, {1, 0, 0, 0.5f});
+    const auto green = Material::Create(ShaderKind::Unlit, {0, 1, 0, 0.5f});
+    struct Case {
+        const char* what;
+        std::shared_ptr<Material> far, middle, near;
+        int drawCalls;
+        glm::vec3 centre;
+    };
+    const Case cases[] = {
+        // Green over black, then red, then red again.
+        {"two reds in front of a green: the reds merge", green, red, red, 2, {0.75f, 0.125f, 0.0f}},
+        // Red, then green over it, then red: merging the reds would put green last.
+        {"a green between two reds keeps them apart", red, green, red, 3, {0.625f, 0.25f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        engine_.world().DestroyAll();
+        MakeCamera({0, 0, 0, 1});
+        MakeBox({0, 0, 5}, {2, 2, 0.1f}, {1, 1, 1, 1}, ShaderKind::Unlit, "Near")->sharedMaterial = c.near;
+        MakeBox({0, 0, 9}, {2, 2, 0.1f}, {1, 1, 1, 1}, ShaderKind::Unlit, "Far")->sharedMaterial = c.far;
+        MakeBox({0, 0, 7}, {2, 2, 0.1f}, {1, 1, 1, 1}, ShaderKind::Unlit, "Middle")->sharedMaterial = c.middle;
+        const Image& image = Frame();
+        EXPECT_EQ(renderer_->stats().drawCalls, c.drawCalls) << c.what;
+        EXPECT_TRUE(PixelIs(image, kWidth / 2, kHeight / 2, c.centre, 4)) << c.what;
+    }
+}
+
 TEST_F(WindowRender, StaticBatchingDrawsTheSamePictureInFewerCalls) {
     MakeCamera(glm::vec4(kBackground, 1.0f));
     GameObject* scenery = GameObject::Create("Scenery");
