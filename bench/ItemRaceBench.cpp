@@ -22,6 +22,8 @@
 #include "race/RaceScene.h"
 #include "race/RaceScreensStandIn.h"
 
+#include "BenchPlayer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -36,16 +38,7 @@ constexpr long long kFrameCap = 30LL * 60 * 30;
 constexpr std::array<const char*, 4> kPools{"ItemPool", "SceneParticlePool", "DropItemPool", "CharactersPool"};
 
 void PrepareRace(bool items) {
-    engine::Log::SetEnabled(false);
-    engine::Resources::SetRoot(RACER_ASSETS_DIR);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("racer-item-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Set(folder);
-    PlayerData& player = PlayerData::Instance();
-    player.SetSelectedModel(kCharacter);
-    player.SetSelectedLevel(kLevel);
-    player.SetGameMode("Level");
+    PrepareBenchPlayer("item", kLevel, kCharacter);
     GameApp::RegisterScenes();
     ConfigureRaceScene(true);
     if (!items) {

@@ -10,6 +10,8 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 
+#include "BenchPlayer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,16 +24,7 @@ constexpr int kCharacter = 101;
 constexpr long long kFrameCap = 30LL * 60 * 30;
 
 void PrepareRace() {
-    engine::Log::SetEnabled(false);
-    engine::Resources::SetRoot(RACER_ASSETS_DIR);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("racer-race-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Set(folder);
-    PlayerData& player = PlayerData::Instance();
-    player.SetSelectedModel(kCharacter);
-    player.SetSelectedLevel(kLevel);
-    player.SetGameMode("Level");
+    PrepareBenchPlayer("race", kLevel, kCharacter);
     ConfigureRaceScene(true);
 }
 

@@ -32,6 +32,7 @@
 #include "race/RaceScene.h"
 #include "race/RoadPathManager.h"
 
+#include "BenchPlayer.h"
 #include "BenchStage.h"
 
 #include <benchmark/benchmark.h>
@@ -119,16 +120,7 @@ struct Stage : BenchStage {
 class RaceSetUp {
 public:
     RaceSetUp() {
-        engine::Log::SetEnabled(false);
-        engine::Resources::SetRoot(RACER_ASSETS_DIR);
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("racer-frame-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
-        PlayerData& player = PlayerData::Instance();
-        player.SetSelectedModel(kCharacter);
-        player.SetSelectedLevel(kLevel);
-        player.SetGameMode("Level");
+        PrepareBenchPlayer("frame", kLevel, kCharacter);
         engine::Random::Seed(5);
         GameArt::RegisterTemplates();
         GameApp::RegisterScenes();
